@@ -1,0 +1,20 @@
+# Reads diraru/pedals.cmake into PEDALS (the names, in table order) and <name>_ID, _CODE, _HEADER and _BITMAPS.
+macro(pedal id code name header)
+    list(APPEND PEDALS ${name})
+    set(${name}_ID ${id})
+    set(${name}_CODE ${code})
+    set(${name}_HEADER diraru/${header}.h)
+    set(${name}_BITMAPS ${ARGN})
+endmacro()
+include(${PROJECT_SOURCE_DIR}/diraru/pedals.cmake)
+
+# Gives a target a pedalTable() that lists the named pedals, so that only their code is linked into it.
+function(target_pedals target)
+    foreach(name IN LISTS ARGN)
+        string(APPEND includes "#include \"${${name}_HEADER}\"\n")
+        string(APPEND rows "        {${${name}_ID}, \"${${name}_CODE}\", \"${name}Vst\", createDsp<CQRV${name}DSP>},\n")
+    endforeach()
+    configure_file(${PROJECT_SOURCE_DIR}/diraru/pedal_table.cpp.in ${target}_pedals.cpp @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_pedals.cpp)
+    target_link_libraries(${target} PUBLIC diraru)
+endfunction()
