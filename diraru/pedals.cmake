@@ -1,0 +1,11 @@
+# The table of pedals. The DLL targets, the factories, the embedded pictures and the suite-wide tests come from it.
+#
+# A row holds the pedal id, the model code, the name, the header of the processing class and the bitmaps that the face
+# needs beyond the standard ones. The name gives CQRV<name>DSP, CQRV<name>GUI and <name>Vst.dll.
+
+# Amp, drive and cabinet
+
+# Modulation, delay and reverb
+
+# Dynamics, EQ, wah and pitch
+pedal(100 K17 LevelControl           dynamics/level_control        400 301 303 203 202)
