@@ -1,0 +1,125 @@
+#include "framework/preset_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "diraru/dynamics/level_control.h"
+#include "tests/support/rig.h"
+
+namespace {
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    while (times-- > 0) result += text;
+    return result;
+}
+
+std::string preset(const std::string& key, const std::string& name, const std::string& items) {
+    return "<key>" + key + "</key><dict><key>Name</key>" + name + "<key>Values</key><array>" + items +
+           "</array></dict>\n";
+}
+
+std::string propertyList(const std::string& levelControlPresets, const std::string& after = "") {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><!-- <dict> --><plist version="1.0"><dict>)"
+           "<key>Effect k061</key><dict>" +
+           preset("Preset 001", "<string>Not ours</string>", "") +
+           "</dict>"
+           "<key>Effect k171</key><dict>" +
+           levelControlPresets + "</dict>" + after + "</dict></plist>";
+}
+
+const std::string kSoundPreset = preset("Preset 001", "<string>Caf\xC3\xA9 &#38; bar</string>",
+                                        "<real>-3.5</real><real>10</real><real>+9e1</real><real>1</real>");
+
+struct PresetFile : testing::Test {
+    ~PresetFile() override { std::filesystem::remove_all(path); }
+
+    std::string contents() const {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// The user presets that the level control finds in a file with this text.
+    std::vector<CPreset> load(const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+        file.open(path);
+        Rig<CQRVLevelControlDSP> rig;
+        const size_t factoryCount = rig.dsp.getPresets().size();
+        file.loadUserPresets(rig.dsp);
+        for (size_t index = factoryCount; index < rig.dsp.getPresets().size(); ++index) {
+            rig.dsp.applyPreset(static_cast<int>(index));
+            EXPECT_TRUE(isFinite(rig.play(Samples{1})));
+        }
+        EXPECT_TRUE(contents() == text) << "the file was changed";
+        return {rig.dsp.getPresets().begin() + factoryCount, rig.dsp.getPresets().end()};
+    }
+
+    const std::string path = testing::TempDir() + "presets-" + std::to_string(getpid());
+    CPresetFile file;
+};
+
+TEST_F(PresetFile, IsCreatedEmptyOnceAndNeverReplaced) {
+    EXPECT_EQ(file.open(path), CPresetFile::kCreated);
+    EXPECT_TRUE(
+        contents().starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!DOCTYPE plist PUBLIC \"-//Apple"));
+    EXPECT_TRUE(contents().ends_with("<plist version=\"1.0\">\n    <dict />\n</plist>\n"));
+    EXPECT_EQ(file.open(path), CPresetFile::kLoaded);
+
+    std::ofstream(path) << "precious";
+    EXPECT_FALSE(file.createDocument(path, 1));
+    EXPECT_EQ(contents(), "precious");
+    EXPECT_EQ(file.open(path + "/below/a/file"), CPresetFile::kFailed);
+}
+
+TEST_F(PresetFile, ReadsThePedalsPresetsInDocumentOrder) {
+    const auto presets = load(propertyList(preset("Notes", "<string>Before the first preset</string>", "") +
+                                               preset("Preset 009", "<integer>7</integer>",
+                                                      "<real>0.5</real><integer>3</integer><real/><real>1e999</real>") +
+                                               kSoundPreset + "<key>Preset 002</key><dict/>" +
+                                               preset("Extra", "<string>Any key will do now</string>", ""),
+                                           "<key>Effect k171</key><dict>" + kSoundPreset + "</dict>"));
+    ASSERT_EQ(presets.size(), 3u);
+    EXPECT_EQ(presets[0].name, "");
+    EXPECT_EQ(presets[0].values, (Samples{0.5, 3, -1, INFINITY}));
+    EXPECT_EQ(presets[1].name, "Caf\xC3\xA9 & bar");
+    EXPECT_EQ(presets[1].values, (Samples{-3.5, 10, 90, 1}));
+    EXPECT_FALSE(presets[1].factory);
+    EXPECT_EQ(presets[2].name, "Any key will do now");
+}
+
+TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
+    const std::string sound = propertyList(kSoundPreset);
+    for (size_t length = 0; length < sound.size(); ++length)
+        EXPECT_TRUE(load(sound.substr(0, length)).empty()) << length;
+    EXPECT_TRUE(load(sound + std::string(1, '\0') + "\xFF").empty());
+    EXPECT_TRUE(load(sound + std::string(5 << 20, ' ')).empty());
+
+    // Deep nesting, plain and with closing tags that the parser would not see.
+    for (const char* level : {"<a>", "<a><!--</a>-->", "<a b='></a>'>", "<a b='/>'>", "<a>\xF0</a>", "<a>&#x</a>x41;",
+                              "<a><![CDATA[</a>]]>", "<a><?xml version='></a>'?>"}) {
+        EXPECT_TRUE(load(propertyList(kSoundPreset, repeated(level, 100'000))).empty()) << level;
+    }
+}
+
+TEST_F(PresetFile, AFloodOfKeysIsCutShort) {
+    EXPECT_EQ(load(propertyList(repeated("<key>Preset 001</key>", 100'000) + kSoundPreset)).size(), 1000u);
+}
+
+TEST_F(PresetFile, SurvivesRandomMutations) {
+    constexpr std::string_view kFragments[] = {"<",    ">",   "/",      "\"",      "&",    "&#", "nan",
+                                               "-inf", "e99", "<dict>", "</dict>", "\xE2", ""};
+    std::mt19937 random(1);
+    int readable = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = propertyList(kSoundPreset + kSoundPreset);
+        for (int edit = 0; edit <= round % 3; ++edit) {
+            const size_t at = random() % text.size(), length = random() % 4;
+            text.replace(at, length, kFragments[random() % std::size(kFragments)]);
+        }
+        readable += !load(text).empty();
+    }
+    EXPECT_GT(readable, 20) << "the mutations should also reach the reader";
+}
+}  // namespace

@@ -1,0 +1,56 @@
+#include "framework/windows/utilities.h"
+
+#include <fstream>
+
+#include "framework/plug_in_interface.h"
+#include "tests/support/plug_ins.h"
+#include "tests/support/private_registry.h"
+
+namespace {
+TEST(Registry, GivesOnlyStringsThatFit) {
+    PrivateRegistry registry(HKEY_LOCAL_MACHINE);
+    registry.set(L"Maker", L"Text", L"C:\\Help");
+    registry.set(L"Maker", L"Number", L"1", REG_DWORD);
+    registry.set(L"Maker", L"Long", std::wstring(300, 'x'));
+    const auto read = [](const wchar_t* name) {
+        return readRegistryString(RegistryRoot::kLocalMachine, L"Maker", name);
+    };
+    EXPECT_EQ(read(L"Text"), L"C:\\Help");
+    for (const wchar_t* name : {L"Number", L"Long", L"Missing"}) EXPECT_FALSE(read(name));
+}
+
+TEST(Strings, SurviveTheRoundTrip) {
+    for (const std::wstring text : {L"", L"Caf\u00E9"}) EXPECT_EQ(toWideString(toNarrowString(text)), text);
+}
+
+TEST(Shell, RefusesWhatIsNotThere) {
+    EXPECT_FALSE(openUrl(""));
+    EXPECT_FALSE(openUrl("C:\\no such file.txt"));
+}
+
+TEST(PresetFolder, APlugInCreatesTheFileAndLeavesALockedOneAlone) {
+    const PrivateDocuments documents;
+    VstHost{plugIn("K17")};
+    ASSERT_TRUE(exists(documents.presetFile));
+
+    std::ofstream(documents.presetFile) << "precious";
+    const HANDLE lock =
+        CreateFileW(documents.presetFile.c_str(), GENERIC_READ, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    VstHost{plugIn("K17")};
+    CloseHandle(lock);
+    EXPECT_EQ(file_size(documents.presetFile), 8u);
+}
+
+TEST(PresetFolder, APlugInPlaysWhenItCannotBeWritten) {
+    PrivateDocuments documents;
+    std::ofstream(documents.folder / "Quorvane") << "a file where the folder should be";
+    EXPECT_EQ(VstHost(plugIn("K17")).play(Samples{0.5}), Samples{0.5});
+}
+
+TEST(PresetFolder, ComesFromTheShellWhenTheRegistryHasNone) {
+    const PrivateRegistry empty(HKEY_CURRENT_USER);
+    const std::filesystem::path path = CQRVPlugInInterface::getPresetFilePath();
+    EXPECT_TRUE(path.string().ends_with("Documents\\Quorvane\\PlugIn Presets\\Quorvane Diraru.qrvpreset")) << path;
+    EXPECT_TRUE(is_directory(path.parent_path()));
+}
+}  // namespace
