@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/biquad_cascade.h"
 #include "framework/biquad_filter.h"
 #include "tests/support/signals.h"
 
@@ -81,5 +82,28 @@ TEST(BiquadFilter, RetuningKeepsTheStateAndANewRateClearsIt) {
     filter.setSampleRate(96000);
     EXPECT_EQ(filter.getCoefficients(), designButterworthLowpassSection(2000, 96000));
     EXPECT_EQ(filter.process(0.0f).left(), 0);
+}
+
+TEST(BiquadCascade, SoundsLikeItsSectionsInTurnInBlocksOfAnyLength) {
+    const BiquadSection sections[] = {designButterworthLowpassSection(5000, kTestRate),
+                                      designPeakSection(9, 1000, 2, kTestRate),
+                                      designButterworthHighpassSection(800, kTestRate)};
+    const Audio input(noise(1, 500, 1), noise(1, 500, 2));
+    Audio expected = input;
+    for (const BiquadSection& section : sections) {
+        Biquad biquad;
+        biquad.set(section);
+        const AudioBlock block = {
+            {&expected.left[0], &expected.right[0]}, {&expected.left[0], &expected.right[0]}, 500};
+        for (auto frame : block) frame.out = biquad.process(frame.in);
+    }
+    for (int blockSize : {1, 2, 7, 500}) {
+        BiquadCascade<3> cascade;
+        cascade.set(sections);
+        const Audio output = processInBlocks(input, blockSize, [&](float** in, float** out, int frames) {
+            cascade.process({{in[0], in[1]}, {out[0], out[1]}, frames});
+        });
+        EXPECT_GT(cancellationDb(output, expected), 100) << blockSize;
+    }
 }
 }  // namespace

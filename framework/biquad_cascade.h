@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "framework/audio_block.h"
+#include "framework/biquad_section.h"
+
+/// A section at work without its gain, for chains that apply the gains elsewhere: a sample crosses it in one addition.
+class MonicBiquad {
+public:
+    void set(const BiquadSection& section) { set(section, section); }
+
+    /// One design for the lower pair of lanes and another for the upper. New coefficients keep the state.
+    void set(const BiquadSection& lower, const BiquadSection& upper) {
+        b1 = Quad::join(lower.b1, upper.b1);
+        b2 = Quad::join(lower.b2, upper.b2);
+        a1 = Quad::join(lower.a1, upper.a1);
+        a2 = Quad::join(lower.a2, upper.a2);
+    }
+
+    void clearState() { s1 = s2 = 0.0f; }
+
+    Quad process(Quad input) {
+        const Quad output = input + s1;
+        s1 = b1 * input + s2 - a1 * output;
+        s2 = b2 * input - a2 * output;
+        return output;
+    }
+
+    /// Only the lanes in `active` take the step; the others keep their state.
+    Quad process(Quad input, Quad::Mask active) {
+        const Quad oldS1 = s1, oldS2 = s2, output = process(input);
+        s1 = select(active, s1, oldS1);
+        s2 = select(active, s2, oldS2);
+        return output;
+    }
+
+private:
+    Quad b1, b2, a1, a2;
+    Quad s1, s2;
+};
+
+/// Up to `Sections` stereo sections in series, at the cost of half as many, with all their gains applied at the end.
+///
+/// The first half of the chain runs in the lower pair of lanes while the second half, one frame behind, runs in the
+/// upper pair. The second half catches up at the end of each block, so there is no latency.
+template <int Sections>
+class BiquadCascade {
+public:
+    /// The sections beyond those given pass the signal unchanged. New coefficients keep the state.
+    void set(std::span<const BiquadSection> sections, double outputGain = 1) {
+        const auto at = [&](size_t index) { return index < sections.size() ? sections[index] : BiquadSection{}; };
+        for (size_t index = 0; index < kStages; ++index) stages[index].set(at(index), at(kStages + index));
+        for (const BiquadSection& section : sections) outputGain *= section.gain;
+        gain = static_cast<float>(outputGain);
+    }
+
+    void clearState() {
+        for (MonicBiquad& stage : stages) stage.clearState();
+    }
+
+    void process(AudioBlock block) {
+        process(
+            block.frames, [&](int index) { return block.read(index); },
+            [&](int index, Stereo output) { block.write(index, output); });
+    }
+
+    /// Takes each frame from `read(index)` and hands it to `write(index, output)`, in order.
+    template <class Read, class Write>
+    void process(int frames, Read read, Write write) {
+        if (frames <= 0) return;
+        const Quad pairNumber(0, 0, 1, 1);
+        Quad halves = step(read(0), equal(pairNumber, 0.0f));
+        for (int index = 1; index < frames; ++index) {
+            halves = step(Quad::join(read(index), halves));
+            write(index - 1, gain * halves.upperPair());
+        }
+        write(frames - 1, gain * step(Quad::join(0.0f, halves), equal(pairNumber, 1.0f)).upperPair());
+    }
+
+private:
+    static constexpr size_t kStages = (Sections + 1) / 2;
+
+    Quad step(Quad signal) {
+#pragma GCC unroll 16
+        for (MonicBiquad& stage : stages) signal = stage.process(signal);
+        return signal;
+    }
+
+    Quad step(Quad signal, Quad::Mask active) {
+        for (MonicBiquad& stage : stages) signal = stage.process(signal, active);
+        return signal;
+    }
+
+    std::array<MonicBiquad, kStages> stages;
+    Quad gain = 1.0f;
+};
