@@ -1,8 +1,30 @@
 #include "tools/audio.h"
 
 #include <complex>
+#include <fstream>
+#include <stdexcept>
 
 #include "framework/units.h"
+
+Audio readRaw(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + path);
+    Audio audio;
+    for (float frame[2]; file.read(reinterpret_cast<char*>(frame), sizeof frame);) {
+        audio.left.push_back(frame[0]);
+        audio.right.push_back(frame[1]);
+    }
+    return audio;
+}
+
+void writeRaw(const std::string& path, const Audio& audio) {
+    std::ofstream file(path, std::ios::binary);
+    for (int index = 0; index < audio.frames(); ++index) {
+        const float frame[] = {audio.left[index], audio.right[index]};
+        file.write(reinterpret_cast<const char*>(frame), sizeof frame);
+    }
+    if (!file.flush()) throw std::runtime_error("Cannot write " + path);
+}
 
 Samples pluck(double frequency, double amplitude, int frames, double sampleRate) {
     constexpr int kHarmonics = 10;

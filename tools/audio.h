@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using Samples = std::vector<float>;
@@ -29,6 +30,10 @@ Audio processInBlocks(Audio input, int blockSize, Process process) {
     }
     return output;
 }
+
+/// Files of interleaved stereo floats, which sox converts from and to anything else. Both throw on failure.
+Audio readRaw(const std::string& path);
+void writeRaw(const std::string& path, const Audio& audio);
 
 /// A plucked string: exact harmonics, the higher ones weaker and dying sooner. It peaks near `amplitude`.
 Samples pluck(double frequency, double amplitude, int frames, double sampleRate);

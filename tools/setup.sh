@@ -13,8 +13,10 @@ quietly() {
 
 as_root() { if ((EUID == 0)); then "$@"; else sudo "$@"; fi; }
 
+# Never removes a package to make room for another, unless may_replace is set.
 install_packages() {
-    local package missing=()
+    local package missing=() caution=(--no-remove)
+    [[ ! ${may_replace:-} ]] || caution=()
     for package; do
         [[ $(dpkg-query -Wf '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
@@ -23,7 +25,7 @@ install_packages() {
     [[ ${missing[*]} != *:i386* ]] || as_root dpkg --add-architecture i386
     quietly as_root apt-get update || true  # One unreachable third-party source must not stop Debian's own.
     quietly as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install --yes --no-install-recommends --no-remove "${missing[@]}"
+        apt-get install --yes --no-install-recommends "${caution[@]}" "${missing[@]}"
 }
 
 # Runs an apt program against private source-package lists, which leaves the system's configuration alone.
