@@ -9,3 +9,6 @@
 
 # Dynamics, EQ, wah and pitch
 pedal(100 K17 LevelControl           dynamics/level_control        400 301 303 203 202)
+pedal(35  K26 Compressor             dynamics/compressor           400)
+pedal(105 K28 NoiseGate              dynamics/noise_gate           301 303 115)
+pedal(60  K36 ExpanderGate           dynamics/expander_gate)

@@ -1,0 +1,104 @@
+#include "diraru/dynamics/expander_gate.h"
+
+#include "framework/fast_math.h"
+#include "framework/units.h"
+
+namespace {
+constexpr float kInitialEnvelope = 1e-6f, kEnvelopeDecay = 0.01f, kEnvelopeRise = 0.4f;
+constexpr float kGateExponent = 10000;
+constexpr int kFramesPerDecision = 20;
+constexpr float kLampGain = 0.707f;
+/// An envelope that was flushed to 0 counts as this level, where a float's own rounding would have halted its decay.
+constexpr double kSilenceLevel = 7e-44;
+/// Below the smallest float all targets are equal, and so count as no longer falling.
+constexpr float kLowestOctave = -150;
+
+constexpr ParameterInfo kParameters[] = {
+    linear("Treshold Level", -60, 0, "dB", 0.5),
+    linear("Attack Time", 0, 200, "ms"),
+    linear("Release Time", 0, 4000, "ms"),
+    linear("Ratio", 0, 50, ""),
+};
+constexpr PresetInfo kPresets[] = {
+    {"Default", {0, 20, 200, 0}},
+    {"Half 2:1", {-6, 5, 400, 25}},
+};
+constexpr PedalInfo kPedal = {"K36", "Expander Gate", kParameters, kPresets, /*updatesWhileOff=*/true};
+
+/// Covers 10 to 90 % of a step in the given time.
+float exactCoefficient(double milliseconds, double sampleRate) {
+    return milliseconds > 0 ? 1 - std::exp(-2200 / (sampleRate * milliseconds)) : 1;
+}
+
+const float* louderChannel(AudioBlock block) {
+    Stereo energy;
+    for (auto frame : block) energy += frame.in * frame.in;
+    return block.in[energy.left() < energy.right()];
+}
+}  // namespace
+
+CQRVExpanderGateDSP::CQRVExpanderGateDSP(double initialSampleRate, int initialBlockSize)
+    : CQRVParRelations(kPedal, initialSampleRate, initialBlockSize) {
+    initialise();
+}
+
+void CQRVExpanderGateDSP::update(bool reinit) {
+    if (reinit) {
+        activityLamp = false;
+        envelope = kInitialEnvelope;
+        follower = {};
+    }
+    inverseThreshold = 1 / dbToGain(value(kThreshold));
+    silenceOctaves = std::log2(kSilenceLevel * inverseThreshold);
+
+    const float slope = 1 - normalizedValue(kRatio);
+    exponent = slope > 0 ? 1 / slope - 1 : kGateExponent;
+    if (normalizedValue(kThreshold) == 0) exponent = 0;  // The lowest threshold stands for none at all.
+
+    follower.coefficient = attack = exactCoefficient(value(kAttack), sampleRate);
+    release = exactCoefficient(value(kRelease), sampleRate);
+}
+
+void CQRVExpanderGateDSP::render(AudioBlock block) {
+    const float* const detected = louderChannel(block);
+    for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
+        const AudioBlock slice = block.slice(start, ControlSignal::kLength);
+        followEnvelope(detected + start, slice.frames);
+        octaves.map(slice.frames, [&](Quad level) { return targetOctaves(level); });
+        targets = octaves;
+        targets.map(slice.frames, [](Quad target) { return fastExp2(target); });
+        applyGain(slice);
+    }
+    activityLamp.store(follower.gain < kLampGain, std::memory_order_relaxed);
+}
+
+void CQRVExpanderGateDSP::followEnvelope(const float* samples, int frames) {
+    Quad level = envelope;
+    for (int frame = 0; frame < frames; ++frame) {
+        // Both ways at once, because this recursion sets the pedal's speed: the rise wins if the input is the higher.
+        const Quad risen = (1 - kEnvelopeDecay - kEnvelopeRise) * level + kEnvelopeRise * std::abs(samples[frame]);
+        level = max(risen, (1 - kEnvelopeDecay) * level);
+        octaves[frame] = level.left();
+    }
+    envelope = level.left();
+}
+
+Quad CQRVExpanderGateDSP::targetOctaves(Quad level) const {
+    const Quad aboveThreshold = select(level > 0, fastLog2(level * inverseThreshold), silenceOctaves);
+    return clamp(exponent * aboveThreshold, kLowestOctave, 0);
+}
+
+void CQRVExpanderGateDSP::applyGain(AudioBlock slice) {
+    Follower state = follower;
+    for (int frame = 0; frame < slice.frames; ++frame) {
+        if (state.framesToDecision-- == 0) {
+            state.coefficient = state.targetOctaves <= octaves[frame] ? attack : release;
+            state.framesToDecision = kFramesPerDecision - 1;
+        }
+        slice.write(frame, slice.read(frame) * state.gain);
+        state.gain = (1 - state.coefficient) * state.gain + state.coefficient * state.target;
+        state.target = targets[frame];
+        state.targetOctaves = octaves[frame];
+    }
+    follower = state;
+}
