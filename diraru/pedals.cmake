@@ -12,3 +12,4 @@ pedal(100 K17 LevelControl           dynamics/level_control        400 301 303 2
 pedal(35  K26 Compressor             dynamics/compressor           400)
 pedal(105 K28 NoiseGate              dynamics/noise_gate           301 303 115)
 pedal(60  K36 ExpanderGate           dynamics/expander_gate)
+pedal(10  K03 AutoTuner              dynamics/auto_tuner           109 110 204 205 206 207 208 209 210 211 212 213)

@@ -25,6 +25,11 @@ struct AudioBlock {
         return {{in[0] + start, in[1] + start}, {out[0] + start, out[1] + start}, std::min(length, frames - start)};
     }
 
+    /// Writes left plus right of the input to `mono`.
+    void sumChannels(float* mono) const {
+        for (int index = 0; index < frames; ++index) mono[index] = in[0][index] + in[1][index];
+    }
+
     /// Leaves the output a bit-exact copy of the input.
     void passThrough() const {
         for (int channel : {0, 1}) {
