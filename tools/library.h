@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/protools_host.h"
 #include "tools/vst_host.h"
 
 /// A loaded DLL. It stays loaded for as long as any copy lives.
@@ -23,6 +24,7 @@ public:
 
     /// The DLL must stay loaded until every instance made through this is closed.
     VstHost::Entry vstEntry() const { return find<AEffect*(audioMasterCallback)>("VSTPluginMain"); }
+    ProToolsEntries proToolsEntries() const;
 
 private:
     using Address = void (*)();
