@@ -40,9 +40,6 @@ float peakOf(const float* samples, int count) {
 void measure(const float* const* channels, int frames, std::array<std::atomic<float>, 2>& peaks) {
     for (int channel : {0, 1}) peaks[channel].store(peakOf(channels[channel], frames), std::memory_order_relaxed);
 }
-
-/// Reads first, because a locked exchange in every block would be felt by the lightest pedals.
-bool take(std::atomic<bool>& flag) { return flag && flag.exchange(false); }
 }  // namespace
 
 CQRVDSPAlgInterface::CQRVDSPAlgInterface(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize)

@@ -113,6 +113,10 @@ protected:
     /// The selected "Sync coeff" entry; 0 when it is "Off" or the pedal has none.
     int selectedDivision() const { return syncPosition ? choice(syncPosition) : 0; }
 
+    /// Lowers a flag and tells whether it was up. Reads first, because a locked exchange in every block would be felt
+    /// by the lightest pedals.
+    static bool take(std::atomic<bool>& flag) { return flag && flag.exchange(false); }
+
     /// These change only just before `update(true)`, so they always match the pedal's buffers.
     double sampleRate = 0;
     int blockSize = 0;

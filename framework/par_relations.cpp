@@ -33,6 +33,11 @@ std::optional<double> CQRVParRelations::syncedTempo() const {
     return syncMultiplier(division) * getTempo();
 }
 
+std::optional<double> CQRVParRelations::syncedHertz() const {
+    const std::optional<double> perMinute = syncedTempo();
+    return perMinute ? std::optional(*perMinute / 60) : std::nullopt;
+}
+
 void CQRVParRelations::followTapMode() {
     const bool tapping = inTapMode();
     setTapState(tapping ? kTapArmed : 0);
@@ -45,6 +50,8 @@ void CQRVBPMParRelations::changeParameter(int position, float normalized) {
         setMode(current == kModePlaying ? kModeBypassing : static_cast<BpmDelayMode>(current + 1));
         return;
     }
+    // Cancelling tap mode restores the saved on/off state, which must not silence a loop when a program re-sends Tap.
+    if (position == kTap && mode >= kModeSampling) return;
     // The switch can do only one job, so tap mode cannot be entered while holding.
     CQRVParRelations::changeParameter(position, position == kTap && isHolding() ? 0 : normalized);
     if (position == kDecay) setHolding(normalized == 1);

@@ -16,6 +16,8 @@ protected:
 
     /// The selected division of the host's tempo, in cycles per minute; nothing while sync is "Off".
     std::optional<double> syncedTempo() const;
+    /// The same in cycles per second.
+    std::optional<double> syncedHertz() const;
 
 private:
     bool inTapMode() const { return tapPosition && choice(tapPosition) == 1; }
