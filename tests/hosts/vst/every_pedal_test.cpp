@@ -108,10 +108,12 @@ TEST_P(EveryPedal, SurvivesAbsurdRatesBlockSizesAndTempos) {
 
 TEST_P(EveryPedal, SoundsAgainAfterBrokenSamplesAndAReinitialisation) {
     const auto unharmed = twin();
-    unharmed->play(notes);
-    unharmed->configure(48000, 128);
-    const double level = rms(unharmed->play(notes).left);
     for (float broken : {NAN, INFINITY, -INFINITY, 3e38f, -1e20f}) {
+        // The twin keeps in step, because some oscillators run on through a re-initialisation.
+        unharmed->play(notes);
+        unharmed->configure(48000, 128);
+        const double level = rms(unharmed->play(notes).left);
+
         Audio input = notes;
         for (int index = 100; index < input.frames(); index += 997) input.left[index] = input.right[index + 1] = broken;
         host.play(input);
