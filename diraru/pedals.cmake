@@ -6,6 +6,16 @@
 # Amp, drive and cabinet
 
 # Modulation, delay and reverb
+pedal( 90 K19 Chorus                 modulation/chorus             111 112 108)
+pedal( 95 K11 ChorusBass             modulation/chorus             111 112 108 402)
+pedal( 65 K23 Flanger                modulation/flanger            111 112 108)
+pedal( 70 K09 FlangerBass            modulation/flanger            111 112 108 402)
+pedal(135 K25 Phaser                 modulation/phaser             111 112 108)
+pedal(140 K07 PhaserBass             modulation/phaser             111 112 108 403)
+pedal(180 K20 Tremolo                modulation/tremolo            111 112 108 301 303 320)
+pedal(  5 K22 AutoPan                modulation/auto_pan           111 112 108 320)
+pedal( 20 K13 BPMDelay               modulation/bpm_delay          111 112 108 400)
+pedal(155 K06 Reverb                 modulation/reverb             321)
 
 # Dynamics, EQ, wah and pitch
 pedal(100 K17 LevelControl           dynamics/level_control        400 301 303 203 202)

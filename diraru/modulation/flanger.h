@@ -1,0 +1,53 @@
+#pragma once
+
+#include "diraru/modulation/impact.h"
+#include "diraru/modulation/swept_delay_line.h"
+#include "diraru/modulation/triangle_oscillator.h"
+#include "framework/par_relations.h"
+
+/// The body of both flangers: a delay of 1.1 to 12 ms with feedback, swept by a sine on the left and by a triangle on
+/// the right.
+class CQRVFlangerBase : public CQRVParRelations {
+public:
+    enum Position { kFxTune = 1, kRate, kDepth, kRegeneration };
+
+    void reset() override { line.clear(); }
+
+protected:
+    using CQRVParRelations::CQRVParRelations;
+
+private:
+    virtual float impactFrequency() const { return kFullImpact; }
+
+    void update(bool reinit) override;
+    void updateSweep();
+    void render(AudioBlock block) override;
+
+    SweptDelayLine line;
+    /// A quarter of a period apart, so that the sine of the one and the triangle of the other rise together.
+    TriangleOscillator leftOscillator{1, TriangleOscillator::kFalling};
+    TriangleOscillator rightOscillator{0, TriangleOscillator::kRising};
+    Stereo centreDelay, halfWidth;  ///< In samples.
+    Stereo feedback;
+    CBiquadFilter impactFilter;
+    bool splitsBands = false;
+};
+
+/// K23.
+class CQRVFlangerDSP final : public CQRVFlangerBase {
+public:
+    enum { kSync = kRegeneration + 1, kTap };
+
+    CQRVFlangerDSP(double initialSampleRate, int initialBlockSize);
+};
+
+/// K09: can leave the low band dry.
+class CQRVFlangerBassDSP final : public CQRVFlangerBase {
+public:
+    enum { kImpact = kRegeneration + 1, kSync, kTap };
+
+    CQRVFlangerBassDSP(double initialSampleRate, int initialBlockSize);
+
+private:
+    float impactFrequency() const override;
+};
