@@ -4,6 +4,19 @@
 # needs beyond the standard ones. The name gives CQRV<name>DSP, CQRV<name>GUI and <name>Vst.dll.
 
 # Amp, drive and cabinet
+pedal(45  K31 Distortion             drive/drive_pedals            301 303)
+pedal(50  K32 DistortionBass         drive/drive_pedals            301 303)
+pedal(115 K33 OverDriveBass          drive/drive_pedals            301 303)
+pedal(110 K34 OverDrive              drive/drive_pedals            301 303)
+pedal(25  K27 BluesDriveGuitar       drive/blues_drive             301 303)
+pedal(30  K24 CleanPreampGuitar      drive/clean_preamp            301 303)
+pedal(40  K29 CrunchPreampGuitar     drive/crunch_preamp           301 303)
+pedal(85  K30 HiGainPreampGuitar     drive/hi_gain_preamp          301 303)
+pedal(145 K10 BassPreamp             drive/bass_preamp             301 303 401)
+pedal(125 K12 PowerAmpGuitar         drive/power_amp               301 303 201 405)
+pedal(165 K01 SpeakerSimulatorGuitar drive/guitar_speaker          301 303 117 118)
+pedal(160 K05 SpeakerSimulatorBass   drive/bass_speaker            301 303 117 118)
+pedal(55  K02 Exciter                drive/exciter                 450 451 452 453 116)
 
 # Modulation, delay and reverb
 pedal( 90 K19 Chorus                 modulation/chorus             111 112 108)

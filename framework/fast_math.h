@@ -9,7 +9,7 @@
 
 /// c0 + c1 x + c2 x^2 + ..., by Horner's rule.
 template <class... Higher>
-Quad polynomial(Quad x, float c0, Higher... higher) {
+Quad polynomial(Quad x, Quad c0, Higher... higher) {
     if constexpr (sizeof...(higher) == 0) {
         return c0;
     } else {

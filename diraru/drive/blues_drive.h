@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/biquad_cascade.h"
+#include "framework/par_relations.h"
+
+/// A low cut, an op-amp gain stage, an inverting soft clipper and a passive tone network.
+class CBluesDriveStage {
+public:
+    /// Both settings run from 0 to 1. Keeps the filters' states.
+    void computeCoefficients(double gain, double color, float sampleRate);
+    void setOutputGain(float gain) { outputGain = gain; }
+    Stereo process(Stereo input);
+
+    /// Linear up to a knee, from which it approaches full scale exponentially.
+    static Stereo clip(Stereo input);
+
+private:
+    MonicBiquad lowCut;
+    Biquad opAmp, toneNetwork;
+    Stereo outputGain;
+};
+
+/// Takes a knob to a new setting in three steps, one at the start of each block.
+class OutputRamp {
+public:
+    explicit OutputRamp(float setting) : start(setting), target(setting), current(setting) {}
+
+    void aimAt(float setting);
+    void step();
+
+    bool isActive() const { return stepsLeft > 0; }
+    float getTarget() const { return target; }
+    float getCurrent() const { return current; }
+
+private:
+    float start, target, current;
+    int stepsLeft = 0;
+};
+
+/// K27
+class CQRVBluesDriveGuitarDSP final : public CQRVParRelations {
+public:
+    enum Position { kGain = 1, kColor, kOutput };
+
+    CQRVBluesDriveGuitarDSP(double initialSampleRate, int initialBlockSize);
+
+private:
+    void update(bool reinit) override;
+    void render(AudioBlock block) override;
+
+    CBluesDriveStage stage;
+    OutputRamp outputRamp{value(kOutput)};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "diraru/drive/speaker_simulator.h"
+
+/// Three combos and three cabinets, each through two or three microphone positions.
+class CGuitarCabinetFilter : public CCabinetFilter {
+public:
+    CGuitarCabinetFilter();
+};
+
+/// K01
+class CQRVSpeakerSimulatorGuitarDSP final : public CSpeakerSimulator<CGuitarCabinetFilter> {
+public:
+    CQRVSpeakerSimulatorGuitarDSP(double initialSampleRate, int initialBlockSize);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "diraru/drive/tube_curve.h"
+#include "framework/biquad_cascade.h"
+#include "framework/par_relations.h"
+
+/// A gently curved input, a variable low cut and three driven triodes.
+class CHiGainPreampStage {
+public:
+    /// Has no limits: far beyond full scale it folds back.
+    static constexpr std::array<float, 3> kInputCurve = {0.8689607381820679, 0.13882417976856232,
+                                                         -0.007784927263855934};
+    /// The second and the fourth stage.
+    static constexpr TubeCurve<3> kOuterTriode = {
+        -3.533191442489624, 3.75, {0.2506817877292633, 0.017196299508213997, -0.0034489999525249004}};
+    static constexpr TubeCurve<4> kInnerTriode = {-2.9487593, 3.85, {0.1629542, 0.0031404, 0.0001475, 0.0014458}};
+
+    /// Keeps the filters' states.
+    void computeCoefficients(float lowCutHz, float sampleRate);
+    void setStage2Gain(float gain) { invertingGain = -gain; }
+    void setOutputGain(float gain) { outputGain = gain; }
+    Stereo process(Stereo input);
+
+private:
+    MonicBiquad lowCut, outputHighpass;
+    Stereo invertingGain, outputGain;
+};
+
+/// K30
+class CQRVHiGainPreampGuitarDSP final : public CQRVParRelations {
+public:
+    enum Position { kGain = 1, kLowCut, kOutput };
+
+    CQRVHiGainPreampGuitarDSP(double initialSampleRate, int initialBlockSize);
+
+private:
+    void update(bool reinit) override;
+    void render(AudioBlock block) override;
+
+    CHiGainPreampStage stage;
+};
