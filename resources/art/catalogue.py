@@ -34,7 +34,7 @@ PICTURES = {
     **_pair(111, controls.key, 53, "SYNC", menu=True),
     **_pair(113, controls.key, 53, "FILE", menu=True),
     115: partial(controls.push_button, 45, "LEARN"),
-    116: partial(controls.push_button, 53, "x5 OVERS."),
+    116: partial(controls.push_button, 53, "x5"),
     **_pair(117, controls.speaker_key),
     119: partial(Image.new, "RGBA", (20, 30)),  # The two hidden buttons.
     120: partial(Image.new, "RGBA", (20, 30)),

@@ -4,11 +4,12 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from screenprint import GEOMETRIC, WHITE, Print, lettering, text_width
+from screenprint import GEOMETRIC, LABEL, WHITE, Print, lettering, text_width
 from studio import (ALUMINIUM, ANODISED, BAKELITE, BRASS, CHROME, KEYCAP, VOID, Material, Scene, blur, box_distance,
                     chamfer, filmstrip, inside, ramp, round_over)
 
 IVORY = Material("#fbf6e8", gloss=0.2)
+NICKEL = Material("#dcdcd8", gloss=0.6, metal=0.8)
 RUBBER = Material("#232326", gloss=0.22)
 AMBER = "#ffb13d"
 
@@ -24,8 +25,8 @@ class Knob:
 
 
 # Two faces put a big and a small knob 35 pixels apart, so the radii cannot add up to more.
-SMALL_KNOB = Knob(side=45, radius=13.8, cap_radius=6.6, flutes=24, handle_side=24, dot_radius=2.0)
-BIG_KNOB = Knob(side=63, radius=20.8, cap_radius=13.2, flutes=36, handle_side=28, dot_radius=2.2)
+SMALL_KNOB = Knob(side=45, radius=13.8, cap_radius=6.6, flutes=18, handle_side=24, dot_radius=2.0)
+BIG_KNOB = Knob(side=63, radius=20.8, cap_radius=13.2, flutes=26, handle_side=28, dot_radius=2.2)
 
 
 def spun_metal(scene, x, y):
@@ -35,23 +36,23 @@ def spun_metal(scene, x, y):
     return (0.42 + 1.75 * np.cos(angle) ** 8 + 0.55 * np.sin(angle) ** 6 + 0.16 * np.cos(angle)) * (1 + 0.07 * rings)
 
 
-def screw(scene, x, y, level, degrees, radius=3.6):
+def screw(scene, x, y, level, degrees, radius=3.9):
     """A cross-head screw, countersunk in a surface at the height `level`."""
     distance = scene.radius(x, y)
     scene.build(distance - radius - 0.7, VOID, level - 0.8)
-    scene.build(distance - radius, CHROME, level + 0.7 - 1.3 * (distance / radius) ** 2, tone=0.9)
+    scene.build(distance - radius, NICKEL, level + 1 - 1.1 * (distance / radius) ** 2, tone=1.15)
     across, along = scene.turned(x, y, degrees)
-    arm = (0.16 * radius, 0.64 * radius, 0.2)
-    scene.build(np.minimum(box_distance(across, along, *arm), box_distance(along, across, *arm)), ANODISED, level - 0.6)
+    arm = (0.14 * radius, 0.6 * radius, 0.2)
+    scene.build(np.minimum(box_distance(across, along, *arm), box_distance(along, across, *arm)), ANODISED, level + 0.2)
 
 
 def knob_body(knob):
     scene = Scene(knob.side, knob.side)
     centre = knob.side / 2
     radius = scene.radius(centre, centre)
-    knurl = 0.22 * (1 + np.cos(knob.flutes * scene.bearing(centre, centre))) * ramp(radius - knob.radius, -2.6, -0.8)
+    knurl = 0.3 * (1 + np.cos(knob.flutes * scene.bearing(centre, centre))) * ramp(radius - knob.radius, -2.4, -0.6)
     grip = radius - knob.radius + knurl
-    crown = 0.9 * (1 - (radius / knob.radius) ** 2)
+    crown = 1.7 * (1 - (radius / knob.radius) ** 2)
     scene.build(grip, BAKELITE, 7.5 + round_over(grip, 2.4) + crown)
     cap = radius - knob.cap_radius
     scene.build(cap - 0.5, VOID, 10)
@@ -83,15 +84,14 @@ def selector(names):
 def _selector_frame(name, degrees):
     scene = Scene(45, 45)
     skirt = scene.radius(22.5, 22.5) - 11.2
-    scene.build(skirt, CHROME, 2 + 0.7 * chamfer(skirt, 1.2))
-    scene.build(skirt + 1.2, ALUMINIUM, 2.84, spun_metal(scene, 22.5, 22.5))
+    scene.build(skirt, BAKELITE, 2 + round_over(skirt, 2))
     across, along = scene.turned(22.5, 22.5, degrees)
-    blade = box_distance(across, along - 1, 4.3 - 0.14 * along, 12.4, 2.2)
-    scene.build(blade, BAKELITE, 5.5 + round_over(blade, 2.2))
-    scene.coat(inside(box_distance(across, along - 7, 0.8, 5.6, 0.4)), IVORY, 1.2)
+    blade = box_distance(across, along - 1.2, 4 - 0.16 * along, 12.2, 1.9)
+    scene.build(blade, Material("#e6dcc2", gloss=0.7), 5.5 + round_over(blade, 2.6))
+    scene.coat(inside(box_distance(across, along - 7, 0.65, 6, 0.4)), ANODISED)
 
-    scene.build(scene.box(4, 36, 41, 45, 2), ANODISED, 0, 0.4)
-    scene.shine(lettering(scene, name, 22.5, 43, 5, tracking=0.05), "#ffd58a")
+    scene.build(scene.box(4.5, 36, 40.5, 45, 2), ANODISED, 0, 0.4)
+    scene.shine(lettering(scene, name, 22.5, 43, 5), "#ffe0a3")
     return scene.photograph()
 
 
@@ -146,13 +146,14 @@ def toggle_switch():
         radius = scene.radius(9, 20)
         nut = np.max([np.abs(scene.turned(9, 20, flat)[0]) for flat in (0, 60, 120)], axis=0) - 6.8
         scene.build(nut - 0.5, VOID, 0.3)
-        scene.build(nut, CHROME, 1 + 0.7 * chamfer(nut, 1.2))
+        scene.build(nut, NICKEL, 1 + 0.7 * chamfer(nut, 1.2), 0.75)
         scene.build(radius - 4.8, CHROME, 2 + round_over(np.abs(radius - 3.9) - 0.9, 0.9))
         scene.build(radius - 3.1, VOID, 1)
         across, along = scene.turned(9, 20, degrees)
-        girth = 1.9 + 0.11 * np.clip(along, 0, 11)
-        from_axis = np.hypot(across, along - np.clip(along, 0, 11))
-        scene.build(from_axis - girth, CHROME, 2.5 + 0.15 * along + np.sqrt(np.maximum(girth**2 - from_axis**2, 0)))
+        girth = 1.9 + 0.11 * np.clip(along, 0, 13)
+        from_axis = np.hypot(across, along - np.clip(along, 0, 13))
+        lever = 2.5 + 0.15 * along + np.sqrt(np.maximum(girth**2 - from_axis**2, 0))
+        scene.build(from_axis - girth, NICKEL, lever, 1.4)
         return scene.photograph()
 
     return filmstrip([frame(0), frame(180)])
@@ -179,14 +180,13 @@ def fader_cap(width, height):
 
 
 def _keycap(scene, pressed):
-    """A key in its well, filling the scene. Returns the key's outline."""
+    """A key in its well, filling the scene."""
     well = scene.box(0.5, 0, scene.size[0] - 0.5, scene.size[1], 3.2)
     scene.build(well, VOID, 0)
-    key = well + 1
-    pillow = 0.012 * scene.size[1] * (1 - (2 * scene.y / scene.size[1] - 1) ** 2) * 3
+    cap = well + 1
+    pillow = 0.55 * (1 - (2 * scene.y / scene.size[1] - 1) ** 2)
     relief = 0.35 if pressed else 1
-    scene.build(key, KEYCAP, relief * (round_over(key, 1.5) + pillow), 0.45 if pressed else 1)
-    return key
+    scene.build(cap, KEYCAP, relief * (round_over(cap, 1.5) + pillow), 0.45 if pressed else 1)
 
 
 def _legend(scene, text, baseline, menu, lit):
@@ -225,7 +225,7 @@ def speaker_key(pressed):
     _keycap(scene, pressed)
     cloth = scene.box(5, 5, 48, 22, 2)
     weave = np.sin(scene.x * np.pi * 2 / 3) * np.sin(scene.y * np.pi * 2 / 3)
-    level = 0.6 if pressed else 2.4
+    level = 0.7 if pressed else 2.2
     scene.build(cloth - 1.1, BRASS, level + 0.6 * round_over(np.abs(cloth - 0.5) - 0.6, 0.6), 1.3)
     cones = sum(inside(scene.radius(x, 13.5) - 7) for x in (17, 36))
     tone = (1 + 0.7 * weave) * (1 - 0.72 * blur(cones, 0.5)) * (0.6 if pressed else 1)
@@ -248,17 +248,17 @@ def _treadle_frame(pressed):
     scene.build(scene.box(inset, 4, 161 - inset, 35.5, 4), ALUMINIUM, 3, 0.34 - 0.25 * ramp(scene.y, 31, 36))
     plate = scene.box(inset, 1.2 + drop, 161 - inset, 32.5 + drop, 4)
     level = 0.5 - 0.03 * scene.y if pressed else 3 + 0.035 * scene.y
-    exposure = 0.42 + 0.3 * ramp(scene.y, 2, 20) if pressed else 1.15
+    exposure = 0.36 + 0.3 * ramp(scene.y, 2, 20) if pressed else 1.2 - 0.3 * ramp(scene.y, 6, 32)
     streaks = 1 + 0.07 * scene.noise((0.2, 9), seed=5)
-    sweep = 0.8 + 0.6 * np.exp(-(((scene.x - 62 + 0.5 * scene.y) / 34) ** 2))
+    sweep = 0.68 + 0.72 * np.exp(-(((scene.x - 62 + 0.5 * scene.y) / 34) ** 2))
     scene.build(plate, ALUMINIUM, level + 0.8 * round_over(plate, 2.2), streaks * sweep * exposure)
 
-    for left in (7, 122):
-        pad = scene.box(left, 6 + drop, left + 32, 28 + drop, 2.5)
+    for left in (7, 125):
+        pad = scene.box(left, 6 + drop, left + 29, 28 + drop, 2.5)
         ribs = 0.45 * np.cos((scene.y - drop - 17) * np.pi / 2) * ramp(-pad, 0.6, 1.6)
         scene.build(pad, RUBBER, level + 1.8 + round_over(pad, 1) + ribs, 0.7 if pressed else 1)
-    engraving = lettering(scene, "QUORVANE", 80.5, 18 + drop, 8, font=GEOMETRIC, tracking=0.14)
-    engraving += lettering(scene, "ON · OFF", 80.5, 27 + drop, 5, tracking=0.3)
+    engraving = lettering(scene, "QUORVANE", 80.5, 18 + drop, 8, GEOMETRIC.spaced(0.14))
+    engraving += lettering(scene, "ON · OFF", 80.5, 27 + drop, 5, LABEL.spaced(0.3))
     scene.coat(engraving, ANODISED)
     scene.height -= 0.3 * blur(engraving, 0.25)
     return scene.photograph()

@@ -294,9 +294,9 @@ def pendulum(sheet, inks):
 def bouncing_ball(sheet, inks):
     left, span, height, radius = -76, 52, 38, 8
     for bounce in range(6):
-        for share in np.linspace(0, 1, round(span / 2.6)):
-            sheet.circle(left + span * share, 22 - 4 * height * share * (1 - share), 0.9, inks.deep)
-        sheet.circle(left + span / 2, 22 - height, radius, inks.accent if bounce else inks.ink)
+        for share in np.linspace(0, 1, round(span / 2.2)):
+            sheet.circle(left + span * share, 22 - 4 * height * share * (1 - share), 1.1, inks.deep)
+        sheet.circle(left + span / 2, 22 - height, radius, mix("#e8553a", inks.accent, min(1, bounce / 4)))
         sheet.circle(left + span / 2, 22 - height, radius, inks.ink, 1.3)
         left, span, height, radius = left + span, span * 0.7, height * 0.72, radius * 0.78
     sheet.line([(-76, 24), (76, 24)], inks.ink, 2)
@@ -332,7 +332,7 @@ def sparkle(sheet, inks):
 
 
 def tuning_fork(sheet, inks):
-    _sound_waves(sheet, inks, 22)
+    _sound_waves(sheet, inks, 23)
     sheet.curve((-7, -24), [(-7, 0), (-7, 10, 7, 10, 7, 0), (7, -24)], inks.ink, 3.8)
     sheet.line([(0, 8), (0, 21)], inks.ink, 3.8)
     sheet.circle(0, 22.5, 3.6, inks.ink)
@@ -350,7 +350,7 @@ def three_bands(sheet, inks):
 
 
 def three_hills(sheet, inks):
-    for centre, height, ink in ((-36, 38, inks.deep), (36, 38, "#d99a2b"), (0, 48, inks.accent)):
+    for centre, height, ink in ((-36, 38, "#2f6f73"), (36, 38, "#d99a2b"), (0, 48, inks.accent)):
         hill = graph(lambda x: height * math.cos((x - centre) / 80 * math.pi) ** 2 - 24, centre - 40, centre + 40)
         sheet.polygon(hill, ink)
         sheet.polygon(hill, inks.ink, 1.6)
@@ -393,19 +393,14 @@ def bell_curve(sheet, inks):
     sheet.box(-76, -24, 76, 24, inks.ink, 3, 1.2)
 
 
-def vu_meter(sheet, inks):
-    sheet.box(-48, -24, 48, 25, "#f3dfa8", 4)
-    sheet.box(-48, -24, 48, 25, inks.deep, 4, 2)
-    with sheet.at():
-        sheet.clip_box(-47, -23, 47, 24)
-        sheet.arc(0, 52, 60, -38, 17, inks.deep, 1.2)
-        sheet.arc(0, 52, 60.8, 19, 38, inks.accent, 3)
-        for degrees in (-38, -27, -17, -8, 1, 10, 19, 28, 38):
-            sheet.line([polar(0, 52, 60, degrees), polar(0, 52, 67, degrees)],
-                       inks.accent if degrees > 15 else inks.deep, 1.3)
-        sheet.text("dB", -8, 11, 8, inks.deep, GEOMETRIC)
-        sheet.line([(0, 52), polar(0, 52, 69, 13)], inks.deep, 1.4)
-        sheet.circle(0, 42, 25, inks.deep)
+def balance(sheet, inks):
+    for _ in sheet.both_sides():
+        sheet.curve((0, -17), [(12, -23, 22, -12, 35, -17)], inks.ink, 2.4)
+        sheet.line([(21, 9), (35, -16), (49, 9)], inks.ink, 1)
+        sheet.curve((19, 9), [(23, 20, 47, 20, 51, 9)], inks.accent)
+    sheet.polygon([(-1.2, -18), (1.2, -18), (2.6, 19), (13, 25), (-13, 25), (-2.6, 19)], inks.ink)
+    sheet.circle(0, -19, 4.6, inks.ink)
+    sheet.circle(0, -19, 2.4, inks.accent)
 
 
 def spring(sheet, inks):

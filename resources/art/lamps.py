@@ -3,7 +3,7 @@
 import numpy as np
 
 from controls import AMBER, screw
-from screenprint import WHITE, Print, lettering
+from screenprint import LABEL, WHITE, Print, lettering
 from studio import (ALUMINIUM, ANODISED, CHROME, VOID, Material, Scene, blur, chamfer, filmstrip, inside, mix, ramp,
                     round_over)
 
@@ -28,13 +28,13 @@ def status_lamp():
 def _jewel(colour, lit):
     scene = Scene(15, 15)
     radius = scene.radius(7.5, 7.5)
-    scene.build(radius - 6.1, VOID, 0.3)
-    scene.build(radius - 5.7, CHROME, 0.6 + round_over(np.abs(radius - 4.7) - 1.1, 1.1))
+    scene.build(radius - 6.2, VOID, 0.3)
+    scene.build(radius - 5.7, CHROME, 0.6 + round_over(np.abs(radius - 4.7) - 1.1, 1.1), tone=0.6)
     scene.build(radius - 3.9, Material(mix(colour, "#000000", 0.68), gloss=1), 1 + 0.6 * round_over(radius - 3.9, 3.9))
     if lit:
         scene.shine(1.1 * inside(radius - 3.9), colour)
         scene.shine(1.1 * np.exp(-((radius / 1.8) ** 2)), "#fff4dc")
-        scene.glow(0.62 * ramp(radius, 9, 3) * ramp(radius, 1.5, 4), colour)
+        scene.glow((0.42 * ramp(radius, 10, 5.5) + 0.4 * ramp(radius, 5.5, 3)) * ramp(radius, 1.5, 3.5), colour)
     return scene.photograph()
 
 
@@ -42,8 +42,8 @@ def edited_window(scene, left, top, lit):
     """The annunciator between the console's keys that says the preset was changed."""
     window = scene.box(left + 1.5, top + 2, left + 24.5, top + 13, 2)
     scene.build(window, Material("#17120c", gloss=0.7), scene.height - 0.5)
-    word = lettering(scene, "EDIT", left + 13, top + 10, 5, tracking=0.2)
-    scene.shine((1.1 * word + 0.35 * blur(word, 2) + 0.02) * inside(window) if lit else 0.06 * word, AMBER)
+    word = lettering(scene, "EDIT", left + 13, top + 10, 5, LABEL.spaced(0.2))
+    scene.shine((1.1 * word + 0.35 * blur(word, 2) + 0.02) * inside(window) if lit else 0.05 * word, AMBER)
 
 
 def edited_lamp():
@@ -65,7 +65,7 @@ def level_meter(lit):
 
 def _segments(scene, mask, colour, lit, spread):
     """Segments of the tuner's display, faintly visible while dark."""
-    scene.coat(mask, Material(mix(colour, "#141414", 0.9), gloss=0))
+    scene.coat(mask, Material(mix(colour, "#191a1c", 0.95), gloss=0))
     if lit:
         scene.shine(mask, colour)
         scene.shine(0.45 * ramp(blur(mask, spread), 0.6, 1), WHITE)

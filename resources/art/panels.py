@@ -5,7 +5,7 @@ import math
 import numpy as np
 
 from controls import BIG_KNOB, SMALL_KNOB, selector_angles
-from screenprint import LEFT, RIGHT, graph, polar, text_width
+from screenprint import LABEL, LEFT, RIGHT, graph, polar, text_width
 
 MIDDLE = 92.5
 
@@ -16,7 +16,8 @@ BIG_LEFT, BIG_MIDDLE, BIG_RIGHT = (36.5, 71.5), (97.5, 71.5), (148.5, 71.5)
 SMALL_MIDDLE = (92.5, 80.5)
 SPEAKER_VOLUME = (62.5, 71.5)
 
-ABOVE_ROW, BELOW_ROW = 56, 111  # Baselines of the knobs' labels.
+# The baselines of the knobs' labels.
+ABOVE_ROW, BELOW_ROW, BELOW_SELECTOR = 56, 109, 114
 
 # A selector's positions: the name in its window and its mark on the enclosure, a text or a curve over -1..1.
 WAVES = (
@@ -52,65 +53,61 @@ def _scale(face, centre, knob, avoid=None):
             face.print.circle(*polar(*centre, inner + 0.9, degrees), 0.85, face.ink)
 
 
-def _knob(face, centre, knob, label, baseline=BELOW_ROW, avoid=None):
+def _knob(face, centre, knob, label, baseline=BELOW_ROW):
     """`label` is a text, or for a selector a text and its positions."""
     if isinstance(label, tuple):
         label, positions = label
         _selector_marks(face, centre, positions)
-        baseline += 0
     else:
-        _scale(face, centre, knob, avoid)
-    face.label(label, centre[0], baseline, 7)
+        _scale(face, centre, knob)
+    face.label(label, centre[0], baseline, 7, room=34 if centre in ROW + RAISED else 50)
 
 
 def _selector_marks(face, centre, positions):
     for (_, mark), degrees in zip(positions, selector_angles(len(positions))):
-        x, y = polar(*centre, 18.4, degrees)
+        x, y = polar(*centre, 17.8, degrees)
         if isinstance(mark, str):
             face.label(mark, x, round(y + 3), 6)
         else:
             with face.print.at(round(x), round(y)):
-                face.print.line([(3.3 * x, 2.5 * y) for x, y in graph(mark, -1, 1, 40)], face.ink, 1.05)
+                face.print.line([(3.1 * across, 2.4 * down) for across, down in graph(mark, -1, 1, 40)], face.ink, 1.05)
 
 
 def _heading(face, text, baseline, left, right):
     """A small title between two rules."""
     centre = (left + right) / 2
-    gap = text_width(text, 5, tracking=0.3) / 2 + 4
-    face.print.text(text, centre, baseline, 5, face.ink, tracking=0.3)
+    gap = text_width(text, 5, LABEL.spaced(0.3)) / 2 + 4
+    face.label(text, centre, baseline, 5, font=LABEL.spaced(0.3))
     for start, end in ((left, centre - gap), (centre + gap, right)):
         face.print.box(start, baseline - 3, end, baseline - 2, face.faint)
 
 
-def _slide_switch(face, left, top, names):
-    """Names, of one line or two, below the positions of a switch 132 pixels wide."""
+def _slide_switch(face, left, top, names, size):
+    """Names, a word to a line, below the positions of a switch 132 pixels wide."""
+    pitch = 132 / len(names)
     for position, name in enumerate(names):
-        lines = name.split()
-        for row, word in enumerate(lines):
-            x = left + (position + 0.5) * 132 / len(names)
-            if len(lines) == 1:
-                face.label(word, x, top + 20, 6 if top > 200 else 5)
-            else:
-                face.print.text(word, x, top + 18 + 7 * row, 5, face.ink, tracking=0.01)
+        for row, word in enumerate(name.split()):
+            face.label(word, left + (position + 0.5) * pitch, top + 13 + size + 6 * row, size, room=pitch - 4)
 
 
 def _two_way_switch(face, title, left, right):
     face.label(left, 72, 108, 6, align=RIGHT)
     face.label(right, 116, 108, 6, align=LEFT)
-    face.print.text(title, 94, 118, 5, face.ink, tracking=0.2)
+    face.label(title, 94, 118, 5, font=LABEL.spaced(0.2))
+
+
+def _line_of_knobs(face, places, labels):
+    has_selector = any(isinstance(label, tuple) for label in labels)
+    for (centre, knob), label in zip(places, labels):
+        _knob(face, centre, knob, label, BELOW_SELECTOR if has_selector else BELOW_ROW)
 
 
 def knob_row(face, *labels):
-    has_selector = any(isinstance(label, tuple) for label in labels)
-    for centre, label in zip(ROW, labels):
-        _knob(face, centre, SMALL_KNOB, label, BELOW_ROW + (3 if has_selector else -2))
+    _line_of_knobs(face, [(centre, SMALL_KNOB) for centre in ROW], labels)
 
 
-def three_knobs(face, left, middle, right):
-    baseline = BELOW_ROW + (3 if isinstance(middle, tuple) else -2)
-    _knob(face, BIG_LEFT, BIG_KNOB, left, baseline)
-    _knob(face, SMALL_MIDDLE, SMALL_KNOB, middle, baseline)
-    _knob(face, BIG_RIGHT, BIG_KNOB, right, baseline)
+def three_knobs(face, *labels):
+    _line_of_knobs(face, [(BIG_LEFT, BIG_KNOB), (SMALL_MIDDLE, SMALL_KNOB), (BIG_RIGHT, BIG_KNOB)], labels)
 
 
 def arched_knobs(face, labels, switch):
@@ -119,13 +116,29 @@ def arched_knobs(face, labels, switch):
     _two_way_switch(face, *switch)
 
 
-def big_and_two_small(face, labels, switch=None):
-    _knob(face, BIG_LEFT, BIG_KNOB, labels[0], BELOW_ROW - 2 if not switch else 41, avoid=(ROW[1], SMALL_KNOB))
-    for centre, label in zip(ROW[1:], labels[1:]):
-        _knob(face, centre, SMALL_KNOB, label, ABOVE_ROW if switch else BELOW_ROW - 2, avoid=(BIG_LEFT, BIG_KNOB))
-    if switch:
-        _two_way_switch(face, *switch)
-    face.badge(157, 76)
+def _close_knobs(face):
+    """A big knob and two small ones, the first two so close that their scales give way to each other."""
+    _scale(face, BIG_LEFT, BIG_KNOB, avoid=(ROW[1], SMALL_KNOB))
+    for centre in ROW[1:3]:
+        _scale(face, centre, SMALL_KNOB, avoid=(BIG_LEFT, BIG_KNOB))
+    face.badge(158, 79)
+
+
+def octaver(face):
+    _close_knobs(face)
+    for label, x in (("CLEAN", 32), ("LOWER", 72), ("UPPER", 114.5)):
+        face.label(label, x, BELOW_ROW, 7)
+    _heading(face, "OCTAVES", 54, 66, 127)
+
+
+def level_control(face):
+    _close_knobs(face)
+    for label, x, baseline in (("GAIN", 36.5, 40), ("LEFT", 74, ABOVE_ROW), ("RIGHT", 114.5, ABOVE_ROW)):
+        face.label(label, x, baseline, 7)
+    _two_way_switch(face, "STEREO MODE", "NORMAL", "WIDE")
+    for left, name in ((14, "IN"), (158, "OUT")):
+        face.meter_well(left, 188, left + 13, 269)
+        face.label(name, left + 6.5, 183, 6)
 
 
 def tone_stack(face, types):
@@ -133,51 +146,56 @@ def tone_stack(face, types):
         _knob(face, centre, SMALL_KNOB, label, ABOVE_ROW)
     face.label("TYPE", 26.5, 105, 7)
     face.print.polygon([(41, 98.5), (45.5, 101.5), (41, 104.5)], face.ink)
-    _slide_switch(face, 48, 95, types)
+    _slide_switch(face, 48, 95, types, 5)
 
 
 def impact_switch(face, *names):
     _heading(face, "IMPACT", 230, 32, 150)
-    _slide_switch(face, 25, 231, names)
+    _slide_switch(face, 25, 231, names, 6)
 
 
-def tagline(face, text, baseline=45):
-    _heading(face, text, baseline, 13, 172)
+def tagline(face, text):
+    _heading(face, text, 46, 13, 172)
 
 
 def gate_lamp(face):
-    face.label("GATE", 86, 40, 5, align=RIGHT)
-    face.label("CLOSED", 105, 40, 5, align=LEFT)
+    face.lamp_seat(95.5, 37.5)
+    face.label("GATE", 84, 40, 5, align=RIGHT)
+    face.label("CLOSED", 107, 40, 5, align=LEFT)
 
 
 def reduction_lamp(face):
-    face.print.text("GAIN REDUCTION", MIDDLE, 39, 5, face.ink, tracking=0.15)
+    face.lamp_seat(MIDDLE, 49.5)
+    face.label("GAIN REDUCTION", MIDDLE, 39, 5, font=LABEL.spaced(0.15))
 
 
 def bass_preamp(face):
-    _knob(face, BIG_LEFT, BIG_KNOB, "GAIN", BELOW_ROW - 2)
-    _knob(face, BIG_RIGHT, BIG_KNOB, "OUTPUT", BELOW_ROW - 2)
-    _heading(face, "ULTRA", 48, 70, 119)
+    _knob(face, BIG_LEFT, BIG_KNOB, "GAIN")
+    _knob(face, BIG_RIGHT, BIG_KNOB, "OUTPUT")
+    _heading(face, "ULTRA", 47, 70, 119)
     for x, name in ((80, "LOW"), (109, "HIGH")):
-        face.label(name, x, 59, 7)
-    face.label("ON", 94.5, 71, 5)
-    face.label("OFF", 94.5, 98, 5)
+        face.label(name, x, 58, 7)
+    face.label("ON", 94.5, 70, 5)
+    face.label("OFF", 94.5, 99, 5)
 
 
 def power_amp(face):
-    _knob(face, BIG_LEFT, BIG_KNOB, "VOLUME", BELOW_ROW - 2)
-    _knob(face, BIG_MIDDLE, BIG_KNOB, "PRESENCE", BELOW_ROW - 2)
+    _knob(face, BIG_LEFT, BIG_KNOB, "VOLUME")
+    _knob(face, BIG_MIDDLE, BIG_KNOB, "PRESENCE")
     _heading(face, "TYPE", 39, 132, 174)
     for position, (valve, power) in enumerate((("EL34", 50), ("EL34", 100), ("6L6", 50), ("6L6", 100))):
         y = round(42 + (position + 0.5) * 17.5)
-        face.label(valve, 148, y - 1, 6, align=LEFT)
+        face.label(valve, 148, y, 6, align=LEFT)
         face.label(f"{power} W", 148, y + 6, 5, align=LEFT)
 
 
 def speaker(face):
-    _knob(face, SPEAKER_VOLUME, BIG_KNOB, "VOLUME", BELOW_ROW - 2)
+    _knob(face, SPEAKER_VOLUME, BIG_KNOB, "VOLUME")
+    for decibels, degrees in (("−40", -132), ("−20", -45), ("0", 45), ("+20", 132)):
+        x, y = polar(*SPEAKER_VOLUME, 31 + len(decibels), degrees)
+        face.label(decibels, x, round(y + 2.5), 5)
     face.label("SPEAKER", 145.5, 100, 7)
-    face.label("TYPE", 145.5, BELOW_ROW - 2, 7)
+    face.label("TYPE", 145.5, BELOW_ROW, 7)
 
 
 def _fader_scale(face, left, right, top):
@@ -191,28 +209,22 @@ def graphic_equaliser(face, *bands):
     _fader_scale(face, 19, 141, 33)
     _fader_scale(face, 150, 164, 33)
     for index, band in enumerate(bands):
-        face.print.text(band, 26 + 18 * index, 118, 6, face.ink, tracking=0)
+        face.label(band, 26 + 18 * index, 118, 6, room=14)
     face.label("OUT", 157, 118, 6)
     for mark, baseline in (("+", 49), ("0", 76), ("−", 104)):
         face.label(mark, 13, baseline, 6 if mark == "0" else 8)
 
 
 def exciter(face):
-    _knob(face, ROW[0], SMALL_KNOB, "MIX", BELOW_ROW - 2)
-    _knob(face, ROW[3], SMALL_KNOB, "DRIVE", BELOW_ROW - 2)
-    _heading(face, "HARMONICS", 39, 49, 135)
+    _knob(face, ROW[0], SMALL_KNOB, "MIX")
+    _knob(face, ROW[3], SMALL_KNOB, "DRIVE")
+    _heading(face, "HARMONICS", 36, 49, 135)
     _fader_scale(face, 50, 134, 37)
     for index in range(5):
         face.label(str(index + 1), 56 + 18 * index, 120, 6)
     for x in np.linspace(66, 120, 5).round():
-        face.print.box(x, 231, x + 1, 243, face.faint)
+        face.print.box(x, 232, x + 1, 243, face.faint)
     face.label("500 Hz", 53, 240, 6, align=RIGHT)
     face.label("10 kHz", 134, 240, 6, align=LEFT)
-    face.label("FREQUENCY", 93.5, 254, 6)
-
-
-def level_meters(face):
-    for left, name in ((14, "IN"), (158, "OUT")):
-        face.recess(left, 188, left + 13, 269)
-        face.label(name, left + 6.5, 183, 6)
-        face.label("L R", left + 6.5, 277, 5)
+    face.label("OVERSAMPLING", 39.5, 256, 5, room=50)
+    face.label("FREQUENCY", 93.5, 226, 6)

@@ -3,19 +3,16 @@
 from dataclasses import dataclass
 
 import emblems
-from enclosure import brushed, hammertone, metal_flake, powder_coat
-from panels import (FILTERS, ROOMS, WAVES, arched_knobs, bass_preamp, big_and_two_small, exciter, gate_lamp,
-                    graphic_equaliser, impact_switch, knob_row, level_meters, power_amp, reduction_lamp, speaker,
-                    tagline, three_knobs, tone_stack)
-from screenprint import BRUSH, GEOMETRIC, POSTER, SCRIPT, SLAB
+from finishes import brushed, hammertone, metal_flake, powder_coat
+from panels import (FILTERS, ROOMS, WAVES, arched_knobs, bass_preamp, exciter, gate_lamp, graphic_equaliser,
+                    impact_switch, knob_row, level_control, octaver, power_amp, reduction_lamp, speaker, tagline,
+                    three_knobs, tone_stack)
+from screenprint import BRUSH, GEOMETRIC, POSTER, SCRIPT, Font
 
 CREAM, DARK = "#fcf4e0", "#17151a"
 
-# The lettering of the name tells the kind of pedal: font, tracking, and whether it is set in capitals.
-AMP = (POSTER, 0.07, True)
-DRIVE = (BRUSH, 0, False)
-TIME = (SCRIPT, 0, False)
-STUDIO = (GEOMETRIC, 0.05, True)
+# The lettering of the name tells the kind of pedal.
+AMP, DRIVE, TIME, STUDIO = POSTER, BRUSH, SCRIPT, GEOMETRIC
 
 CHORUS = ("MIX", "RATE", "DEPTH", "STEREO")
 FLANGER = ("FX TUNE", "RATE", "DEPTH", "REGEN")
@@ -23,6 +20,9 @@ THREE_IMPACTS = ("GENTLE", "MEDIUM", "FULL")
 FOUR_IMPACTS = ("GENTLE", "MILD", "FIRM", "FULL")
 GUITAR_STACKS = ("US CLEAN", "UK CRUNCH", "UK CLASSIC", "MOD. HIGAIN", "US HIGAIN")
 BASS_STACKS = ("CLASSIC", "MODERN TUBE", "BRITISH TUBE", "US TUBE")
+
+# The pedals that have keys or meters where the lower two screws would go.
+CROWDED_FOOT = "K02 K03 K07 K09 K11 K13 K15 K17 K19 K20 K22 K23 K25 K28".split()
 
 
 @dataclass(frozen=True)
@@ -34,7 +34,7 @@ class Pedal:
     ink: str
     accent: str
     finish: object
-    lettering: tuple
+    lettering: Font
     emblem: object
     panels: list  # Each a function of panels.py and its labels.
 
@@ -54,8 +54,12 @@ class Pedal:
         return self._has(impact_switch) or self._has(exciter)
 
     @property
+    def crowded_foot(self):
+        return self.code in CROWDED_FOOT
+
+    @property
     def name_room(self):
-        return 116 if self._has(level_meters) else 156
+        return 112 if self._has(level_control) else 156
 
     def _has(self, panel):
         return any(entry[0] is panel for entry in self.panels)
@@ -89,18 +93,18 @@ PEDALS = (
     Pedal(20, "K13", "BPM Delay", "#7fcdb0", DARK, "#fff6e0", powder_coat, TIME, emblems.bouncing_ball,
           [(arched_knobs, ("LEVEL", "TEMPO", "DECAY", "STEREO"), ("MODE", "MONO", "STEREO"))]),
     Pedal(120, "K14", "Octaver", "#2b49b5", CREAM, "#ff8a4a", powder_coat, STUDIO, emblems.keyboard,
-          [(big_and_two_small, ("CLEAN", "LOWER", "UPPER"))]),
+          [(octaver,)]),
     Pedal(15, "K15", "Auto Wah", "#a8c832", DARK, "#7a2a8c", metal_flake, DRIVE, emblems.moving_peak,
           [(arched_knobs, ("SENS", "RATE", "DEPTH", "CENTER"), ("MODE", "A", "B"))]),
     Pedal(80, "K16", "Guitar Graphic EQ", "#b9bec4", DARK, "#d9482b", brushed, STUDIO, emblems.skyline,
           [(graphic_equaliser, "100", "200", "400", "800", "1.6k", "3.2k", "6.4k")]),
-    Pedal(100, "K17", "Level Control", "#3d4148", CREAM, "#f0563c", brushed, STUDIO, emblems.vu_meter,
-          [(big_and_two_small, ("GAIN", "LEFT", "RIGHT"), ("STEREO MODE", "NORMAL", "WIDE")), (level_meters,)]),
+    Pedal(100, "K17", "Level Control", "#3d4148", CREAM, "#f0563c", brushed, STUDIO, emblems.balance,
+          [(level_control,)]),
     Pedal(75, "K18", "Bass Graphic EQ", "#486273", CREAM, "#ffb53d", brushed, STUDIO, emblems.spectrum,
           [(graphic_equaliser, "50", "120", "400", "500", "800", "4.5k", "10k")]),
     Pedal(90, "K19", "Chorus", "#eea3b4", DARK, "#fff6ea", powder_coat, TIME, emblems.braid,
           [(knob_row, *CHORUS), (tagline, "STEREO ENSEMBLE")]),
-    Pedal(180, "K20", "Tremolo", "#e2694e", CREAM, "#ffd98a", powder_coat, TIME, emblems.pulses,
+    Pedal(180, "K20", "Tremolo", "#d6553b", CREAM, "#ffd98a", powder_coat, TIME, emblems.pulses,
           [(three_knobs, "TEMPO", ("WAVE", WAVES), "DEPTH")]),
     Pedal(130, "K21", "Parametric EQ", "#1c5a43", CREAM, "#f2c94c", brushed, STUDIO, emblems.bell_curve,
           [(knob_row, "GAIN", "FREQ", "Q", ("FILTER", FILTERS)), (tagline, "ONE BAND · SIX FILTERS")]),
@@ -112,11 +116,11 @@ PEDALS = (
           [(three_knobs, "GAIN", "BRIGHT", "OUTPUT")]),
     Pedal(135, "K25", "Phaser", "#5f2a91", CREAM, "#ffc94a", metal_flake, TIME, emblems.moon_phases,
           [(knob_row, "MIX", "RATE", "DEPTH", "RESO"), (tagline, "SWEEPING NOTCHES")]),
-    Pedal(35, "K26", "Compressor", "#e59a2b", DARK, "#fff3d6", hammertone, STUDIO, emblems.spring,
+    Pedal(35, "K26", "Compressor", "#aab99a", DARK, "#c23a24", hammertone, STUDIO, emblems.spring,
           [(arched_knobs, ("THRESH", "ATTACK", "RELEASE", "RATIO"), ("AUTO GAIN", "OFF", "ON")), (reduction_lamp,)]),
     Pedal(25, "K27", "Guitar Blues Drive", "#172a5e", CREAM, "#f0b94a", metal_flake, DRIVE, emblems.river_moon,
           [(three_knobs, "GAIN", "COLOR", "OUTPUT")]),
-    Pedal(105, "K28", "Noise Gate", "#78858c", CREAM, "#ffd24a", hammertone, STUDIO, emblems.portcullis,
+    Pedal(105, "K28", "Noise Gate", "#66757e", CREAM, "#ffd24a", hammertone, STUDIO, emblems.portcullis,
           [(three_knobs, "THRESHOLD", "ATTACK", "RELEASE"), (gate_lamp,)]),
     Pedal(40, "K29", "Guitar Crunch Preamp", "#a9541f", CREAM, "#ffc95c", brushed, AMP, emblems.saw_blade,
           [(three_knobs, "GAIN", "MID BOOST", "OUTPUT")]),
@@ -126,12 +130,12 @@ PEDALS = (
           [(three_knobs, "LEVEL", "COLOR", "DISTORTION")]),
     Pedal(50, "K32", "Bass Distortion", "#4a1630", CREAM, "#ff6a2b", metal_flake, DRIVE, emblems.volcano,
           [(three_knobs, "MIX", "COLOR", "DISTORTION")]),
-    Pedal(115, "K33", "Bass Overdrive", "#b98d24", DARK, "#fff0c8", hammertone, DRIVE, emblems.bull,
+    Pedal(115, "K33", "Bass Overdrive", "#cfa133", DARK, "#fff0c8", hammertone, DRIVE, emblems.bull,
           [(three_knobs, "MIX", "COLOR", "DRIVE")]),
     Pedal(110, "K34", "Overdrive", "#f07f1c", DARK, "#fff0c8", metal_flake, DRIVE, emblems.flame,
           [(three_knobs, "LEVEL", "COLOR", "DRIVE")]),
     Pedal(150, "K35", "Pedal Wah", "#cf2f7b", CREAM, "#ffd84a", metal_flake, DRIVE, emblems.rocker,
           [(three_knobs, "PEDAL", "RESONANCE", "RANGE")]),
-    Pedal(60, "K36", "Expander Gate", "#2f8a55", CREAM, "#e4f06a", powder_coat, STUDIO, emblems.chevrons,
+    Pedal(60, "K36", "Expander Gate", "#237a48", CREAM, "#e4f06a", powder_coat, STUDIO, emblems.chevrons,
           [(knob_row, "THRESH", "ATTACK", "RELEASE", "RATIO"), (gate_lamp,)]),
 )

@@ -2,6 +2,7 @@
 
 import math
 from contextlib import contextmanager
+from dataclasses import dataclass, replace
 from functools import cache
 
 import cairo
@@ -10,13 +11,25 @@ from PIL import Image, ImageDraw, ImageFont
 
 from studio import GAMMA, SCALE, rgb
 
-FONTS = "/usr/share/fonts/"
-LABEL = FONTS + "truetype/roboto/unhinted/RobotoCondensed-Bold.ttf"
-GEOMETRIC = FONTS + "opentype/league-spartan/LeagueSpartan-Bold.otf"
-POSTER = FONTS + "opentype/bebas-neue/BebasNeue-Bold.otf"
-SLAB = FONTS + "opentype/roboto/slab/RobotoSlab-Bold.otf"
-SCRIPT = FONTS + "opentype/lobster/lobster.otf"
-BRUSH = FONTS + "opentype/kaushanscript/KaushanScript-Regular.otf"
+FONT_FOLDER = "/usr/share/fonts/"
+
+
+@dataclass(frozen=True)
+class Font:
+    file: str
+    tracking: float = 0  # In heights of a capital.
+    extra_weight: int = 0  # An outline around every letter, in pixels at TYPE_SIZE.
+    capitals_only: bool = False
+
+    def spaced(self, tracking):
+        return replace(self, tracking=tracking)
+
+
+LABEL = Font("truetype/roboto/unhinted/RobotoCondensed-Bold.ttf", tracking=0.06)
+GEOMETRIC = Font("opentype/league-spartan/LeagueSpartan-Bold.otf", tracking=0.05, capitals_only=True)
+POSTER = Font("opentype/bebas-neue/BebasNeue-Bold.otf", tracking=0.07, capitals_only=True)
+SCRIPT = Font("opentype/lobster/lobster.otf")
+BRUSH = Font("opentype/kaushanscript/KaushanScript-Regular.otf", extra_weight=4)
 
 WHITE = "#ffffff"
 LEFT, CENTRE, RIGHT = 0.0, 0.5, 1.0
@@ -34,31 +47,25 @@ def graph(function, left, right, steps=240):
 
 
 @cache
-def typeface(path):
-    """The font and the height of its capitals."""
-    font = ImageFont.truetype(path, TYPE_SIZE)
-    return font, -font.getbbox("H", anchor="ls")[1]
-
-
-@cache
-def set_type(text, path, tracking):
-    """A line of type, cropped to its ink, and the row of its baseline. `tracking` is in heights of a capital."""
-    font, capital = typeface(path)
-    sheet = Image.new("L", (int(font.getlength(text) + len(text) * tracking * capital) + 2 * TYPE_SIZE, 2 * TYPE_SIZE))
+def _set_type(text, font):
+    """A line of type cropped to its ink, the row of its baseline, and the height of its capitals."""
+    face = ImageFont.truetype(FONT_FOLDER + font.file, TYPE_SIZE)
+    capital = -face.getbbox("H", anchor="ls")[1]
+    text = text.upper() if font.capitals_only else text
+    sheet = Image.new("L", (2 * TYPE_SIZE * (len(text) + 1), 2 * TYPE_SIZE))
     baseline = TYPE_SIZE * 3 // 2
-    draw = ImageDraw.Draw(sheet)
-    if tracking:
-        for index, letter in enumerate(text):
-            kerned = font.getlength(text[: index + 1]) - font.getlength(letter)
-            draw.text((TYPE_SIZE + kerned + index * tracking * capital, baseline), letter, 255, font, "ls")
-    else:
-        draw.text((TYPE_SIZE, baseline), text, 255, font, "ls")
+    # Untracked type is set in one piece, which keeps a script's joins and ligatures.
+    for index, piece in enumerate(text if font.tracking else [text]):
+        kerned = face.getlength(text[: index + len(piece)]) - face.getlength(piece)
+        origin = (TYPE_SIZE + kerned + index * font.tracking * capital, baseline)
+        ImageDraw.Draw(sheet).text(origin, piece, 255, face, "ls", stroke_width=font.extra_weight)
     bounds = sheet.getbbox()
-    return sheet.crop(bounds), baseline - bounds[1]
+    return sheet.crop(bounds), baseline - bounds[1], capital
 
 
-def text_width(text, size, font=LABEL, tracking=0.06):
-    return set_type(text, font, tracking)[0].width * size / typeface(font)[1]
+def text_width(text, size, font=LABEL):
+    letters, _, capital = _set_type(text, font)
+    return letters.width * size / capital
 
 
 class Print:
@@ -126,13 +133,17 @@ class Print:
         self.pen.close_path()
         self._ink(ink, width)
 
-    def text(self, text, x, baseline, size, ink, font=LABEL, tracking=0.06, align=CENTRE):
-        """`size` is the height of a capital: whole sizes on whole baselines stay crisp at 1:1."""
-        letters, letters_baseline = set_type(text, font, tracking)
-        reduction = size / typeface(font)[1]
+    def text(self, text, x, baseline, size, ink, font=LABEL, align=CENTRE, room=math.inf):
+        """`size` is the height of a capital: whole sizes on whole baselines stay crisp at 1:1.
+
+        A text wider than `room` is condensed to fit.
+        """
+        letters, letters_baseline, capital = _set_type(text, font)
+        width = min(text_width(text, size, font), room)
         rows = np.pad(np.asarray(letters), ((0, 0), (0, -letters.width % 4)))
         stencil = cairo.ImageSurface.create_for_data(rows, cairo.FORMAT_A8, rows.shape[1], rows.shape[0])
-        with self.at(round(x - align * letters.width * reduction), baseline, scale=reduction):
+        with self.at(round(x - align * width), baseline):
+            self.pen.scale(width / letters.width, size / capital)
             self.pen.set_source_rgb(*rgb(ink))
             self.pen.mask_surface(stencil, 0, -letters_baseline)
 
@@ -166,8 +177,8 @@ class Print:
             self.pen.fill()
 
 
-def lettering(scene, text, x, baseline, size, **style):
+def lettering(scene, text, x, baseline, size, font=LABEL):
     """The mask of one line of type."""
     sheet = Print(scene)
-    sheet.text(text, x, baseline, size, WHITE, **style)
+    sheet.text(text, x, baseline, size, WHITE, font)
     return sheet.mask()

@@ -63,9 +63,9 @@ class Material:
 CHROME = Material("#f4f6fa", gloss=1.0, metal=1.0)
 ALUMINIUM = Material("#e6e7e9", gloss=0.4, metal=1.0)
 BRASS = Material("#f2cf86", gloss=0.6, metal=1.0)
-BAKELITE = Material("#19191c", gloss=0.8)
-ANODISED = Material("#1f2023", gloss=0.3)
-KEYCAP = Material("#3b3d42", gloss=0.45)
+BAKELITE = Material("#161619", gloss=0.9)
+ANODISED = Material("#17181a", gloss=0.3)
+KEYCAP = Material("#36383d", gloss=0.45)
 VOID = Material("#050506", gloss=0.0)
 
 
@@ -128,7 +128,7 @@ class Scene:
         normal = self._normals()
         sun, sky = self._sunlight(), self._skylight()
         colour = np.clip(self._shade(normal, sun, sky), 0, 1) ** (1 / GAMMA) * self.cover[..., None]
-        shadow = (1 - sky * (0.45 + 0.55 * sun)) * 0.9 * self._clear_of_border(2.5)
+        shadow = (1 - sky * (0.36 + 0.64 * sun)) * 0.92 * self._clear_of_border(2.5)
         alpha = self.cover + (1 - self.cover) * shadow
         if self.halo:
             veil, tint = self.halo
@@ -171,14 +171,17 @@ class Scene:
     def _shade(self, normal, sun, sky):
         mirrored = 2 * normal[..., 2:] * normal - np.array([0, 0, 1], np.float32)
         towards_light = mirrored @ LIGHT
-        soft_box = np.exp((towards_light - 1) * (5 + 16 * self.gloss)) * sun
+        soft_box = np.exp((towards_light - 1) * (14 + 10 * self.gloss)) * sun
         # A white card opposite the light draws the thin second highlight that makes an edge look round.
         card = np.exp((mirrored @ np.array([0.62, 0.76, 0.2], np.float32) - 1) * 7)
+        # A strip light along the same side as the soft box runs a highlight down the straight edges that face it.
+        strip = np.exp(-(((mirrored[..., 2] - 0.5) / 0.22) ** 2)) * ramp(towards_light, 0.45, 0.9) * sun
+        horizon = np.exp(-(((mirrored[..., 2] - 0.25) / 0.3) ** 2))
         room = ramp(towards_light, 0.1 + 0.35 * self.gloss, 1.05) * (0.45 + 0.55 * sun)
 
         diffuse = 0.36 * sky * (0.5 + 0.5 * normal[..., 2]) + 0.64 * sun * np.maximum(normal @ LIGHT, 0) / LIGHT[2]
-        sheen = self.gloss * (0.75 * soft_box + 0.012 * room + 0.09 * card) * sky
-        reflection = (0.04 + 0.6 * room + 0.9 * soft_box + 0.45 * card) * sky
+        sheen = self.gloss * (0.75 * soft_box + 0.22 * strip + 0.004 * room + 0.12 * card) * sky
+        reflection = (0.05 + 0.75 * room + 1.3 * soft_box + 0.55 * card + 0.16 * horizon) * sky
         body = diffuse + (reflection - diffuse) * self.metal
         return self.albedo * body[..., None] + (sheen * (1 - self.metal))[..., None] + self.emission
 
