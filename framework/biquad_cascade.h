@@ -21,6 +21,18 @@ public:
 
     void clearState() { s1 = s2 = 0.0f; }
 
+    struct State {
+        Stereo s1, s2;
+    };
+
+    /// Exchanges the state of one pair of lanes with `other`.
+    void swapState(bool upper, State& other) {
+        const State lowerState = {s1, s2}, upperState = {s1.upperPair(), s2.upperPair()};
+        s1 = upper ? Quad::join(s1, other.s1) : Quad::join(other.s1, upperState.s1);
+        s2 = upper ? Quad::join(s2, other.s2) : Quad::join(other.s2, upperState.s2);
+        other = upper ? upperState : lowerState;
+    }
+
     Quad process(Quad input) {
         const Quad output = input + s1;
         s1 = b1 * input + s2 - a1 * output;
@@ -58,6 +70,11 @@ public:
 
     void clearState() {
         for (MonicBiquad& stage : stages) stage.clearState();
+    }
+
+    /// Lets a section that is switched off keep its state elsewhere.
+    void swapState(size_t section, MonicBiquad::State& other) {
+        stages[section % kStages].swapState(section >= kStages, other);
     }
 
     void process(AudioBlock block) {

@@ -13,6 +13,9 @@ struct Quad {
     Quad(float a, float b, float c, float d) : lanes(_mm_setr_ps(a, b, c, d)) {}
 
     static Quad load(const float* four) { return _mm_loadu_ps(four); }
+    static Quad loadPair(const float* two) {
+        return _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(two));
+    }
     void store(float* four) const { _mm_storeu_ps(four, lanes); }
 
     template <int A, int B, int C, int D>
@@ -38,6 +41,7 @@ struct Quad {
     Quad& operator*=(Quad other) { return *this = *this * other; }
 
     friend Quad abs(Quad a) { return _mm_andnot_ps(_mm_set1_ps(-0.0f), a.lanes); }
+    friend Quad sqrt(Quad a) { return _mm_sqrt_ps(a.lanes); }
     /// min and max give `b` where either is NaN, so clamp turns NaN into `low`: its result is safe as an index.
     friend Quad min(Quad a, Quad b) { return _mm_min_ps(a.lanes, b.lanes); }
     friend Quad max(Quad a, Quad b) { return _mm_max_ps(a.lanes, b.lanes); }
@@ -57,6 +61,9 @@ struct Quad {
 inline Quad select(Quad::Mask condition, Quad whereTrue, Quad whereFalse) {
     return _mm_or_ps(_mm_and_ps(condition.bits, whereTrue.lanes), _mm_andnot_ps(condition.bits, whereFalse.lanes));
 }
+
+/// Puts a tiny constant in the place of samples that are exactly 0.
+inline Quad replaceZero(Quad samples, float tiny) { return select(equal(samples, 0.0f), tiny, samples); }
 
 /// A left and a right sample in the two lower lanes; the upper two mean nothing.
 using Stereo = Quad;
