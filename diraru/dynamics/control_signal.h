@@ -14,10 +14,13 @@ public:
 
     float& operator[](int frame) { return values[frame]; }
 
+    Quad quadAt(int frame) const { return Quad::load(&values[frame]); }
+    void setQuad(int frame, Quad four) { four.store(&values[frame]); }
+
     /// Replaces the first `frames` values, and up to three stale ones after them, by `curve(Quad)`.
     template <class Curve>
     void map(int frames, Curve curve) {
-        for (int frame = 0; frame < frames; frame += 4) curve(Quad::load(&values[frame])).store(&values[frame]);
+        for (int frame = 0; frame < frames; frame += 4) setQuad(frame, curve(quadAt(frame)));
     }
 
 private:
