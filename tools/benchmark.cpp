@@ -56,13 +56,17 @@ constexpr Workload kWorkloads[] = {
     {"K13", 1.5, "Default", "Mode", 1},
     // Dynamics, EQ, wah and pitch
     {"K14", 30},
-    {"K15", 4},
+    {"K15", 4, "Fast & Deep"},
     {"K35", 4},
     {"K03", 4},
-    {"K26", 3},
-    {"K36", 3},
-    {"K16", 2.5},
-    {"K18", 2.5},
+    {"K26", 3, "Hi Sustain"},
+    {"K36", 3, "Half 2:1"},
+    {"K28", 1.5},
+    {"K16", 2.5, "Guitar Hard"},
+    {"K18", 2.5, "Chaos"},
+    {"K21", 1.5},
+    {"K08", 1.5},
+    {"K04", 1.5, "Vintage"},
 };
 
 Workload workloadOf(std::string_view modelCode) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "diraru/dynamics/pitch_shifter.h"
+#include "framework/par_relations.h"
+
+/// K14: mixes the clean signal with the sum of both channels an octave lower and an octave higher.
+class CQRVOctaverDSP final : public CQRVParRelations {
+public:
+    enum Position { kCleanLevel = 1, kLowerLevel, kUpperLevel };
+
+    CQRVOctaverDSP(double initialSampleRate, int initialBlockSize);
+    void reset() override;
+
+private:
+    void update(bool reinit) override;
+    void render(AudioBlock block) override;
+
+    float cleanLevel = 0, lowerLevel = 0, upperLevel = 0;
+    std::optional<CPitchShifter> lowerShifter, upperShifter;
+};
