@@ -91,7 +91,7 @@ def _selector_frame(name, degrees):
     scene.coat(inside(box_distance(across, along - 7, 0.65, 6, 0.4)), ANODISED)
 
     scene.build(scene.box(4.5, 36, 40.5, 45, 2), ANODISED, 0, 0.4)
-    scene.shine(lettering(scene, name, 22.5, 43, 5), "#ffe0a3")
+    scene.shine(lettering(scene, name, 22.5, 43, 5, room=33), "#ffe0a3")
     return scene.photograph()
 
 

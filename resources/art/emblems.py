@@ -20,8 +20,8 @@ def _fade(inks, ink, share):
 
 
 def _star(points, outer, inner, lean=0):
-    step = 180 / points
-    return [polar(0, 0, inner if index % 2 else outer, index * step + lean * (index % 2)) for index in range(2 * points)]
+    return [polar(0, 0, radius, 360 * index / points + turn)
+            for index in range(points) for radius, turn in ((outer, 0), (inner, 180 / points + lean))]
 
 
 def _glint(sheet, x, y, radius, ink):
@@ -234,8 +234,8 @@ def jet(sheet, inks):
         sheet.line([(x, -reach), (x, reach)], inks.accent if index % 2 else inks.deep, 0.8 + index * 0.08)
     with sheet.at(48, 0, 90):
         for mirror in sheet.both_sides():
-            sheet.polygon([(-0.2, -29), (3, -18), (4.5, -6), (24, 13), (24, 17), (5, 13), (4, 17), (10, 23), (-0.2, 21)],
-                          inks.ink if mirror > 0 else inks.deep)
+            half = [(-0.2, -29), (3, -18), (4.5, -6), (24, 13), (24, 17), (5, 13), (4, 17), (10, 23), (-0.2, 21)]
+            sheet.polygon(half, inks.ink if mirror > 0 else inks.deep)
         sheet.box(-1.3, -17, 1.3, -8, inks.accent, 1.3)
 
 

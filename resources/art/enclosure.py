@@ -105,21 +105,30 @@ def _badge(scene, x, y, radius):
     _engrave(scene, sheet.mask())
 
 
-def _console(scene, top):
+def _plate(scene, top):
     """The black plate that carries the display and the preset keys."""
     plate = scene.box(9, top, 176, 171, 4)
     scene.build(plate, ANODISED, 0.9 + round_over(plate, 1.1), 1 + 0.2 * scene.noise((0.2, 8), seed=2))
-    screen = scene.box(16, top + 4, 169, 143, 0.3)
-    _recess(scene, screen, 2)
-    scene.shine(inside(screen), DISPLAY_GREY)
     edited_window(scene, 40, 152, lit=False)
 
 
+def _console(scene):
+    _plate(scene, top=122)
+    line = scene.box(16, 126, 169, 143)
+    _recess(scene, line, 2)
+    scene.shine(inside(line), DISPLAY_GREY)
+
+
 def _tuner_console(scene):
-    """One tall screen holds the tuner's lamps, meters and texts."""
-    _console(scene, top=28)
+    """One tall pane of black glass covers the lamps, the meters and the texts."""
+    _plate(scene, top=28)
+    glass, texts = scene.box(16, 33, 169, 143), scene.box(16, 103, 169, 143)
+    _recess(scene, glass, 2)
+    reflection = 0.3 + ramp(scene.x + 1.2 * scene.y, 150, 146)
+    scene.shine(0.007 * reflection * inside(np.maximum(glass, -texts)), "#dfe8ff")
     for word, x in (("FLAT", 42), ("IN TUNE", 92), ("SHARP", 142)):
-        scene.shine(0.5 * lettering(scene, word, x, 74, 5, LABEL.spaced(0.25)), WHITE)
+        scene.shine(0.6 * lettering(scene, word, x, 74, 5, LABEL.spaced(0.25)), WHITE)
+    scene.shine(inside(texts), DISPLAY_GREY)
 
 
 def _bass_band(sheet):
@@ -186,7 +195,7 @@ def background(pedal):
     for panel, *labels in pedal.panels:
         panel(face, *labels)
     if pedal.panels:
-        face.fit(_console, 122)
+        face.fit(_console)
     else:
         face.fit(_tuner_console)
     face.lamp_seat(MIDDLE, LAMP_ROW)

@@ -65,10 +65,10 @@ def level_meter(lit):
 
 def _segments(scene, mask, colour, lit, spread):
     """Segments of the tuner's display, faintly visible while dark."""
-    scene.coat(mask, Material(mix(colour, "#191a1c", 0.95), gloss=0))
+    scene.coat(mask, Material(mix(colour, "#141416", 0.88), gloss=0))
     if lit:
         scene.shine(mask, colour)
-        scene.shine(0.45 * ramp(blur(mask, spread), 0.6, 1), WHITE)
+        scene.shine(0.22 * ramp(blur(mask, spread), 0.55, 1), "#fff0c0")
         scene.glow(0.9 * blur(mask, spread) * (1 - mask), colour)
     return scene.photograph()
 

@@ -28,14 +28,14 @@ WAVES = (
     ("SINE", lambda x: math.sin(-math.pi * x)),
 )
 FILTERS = (
-    ("LO SHELF", lambda x: -0.8 * math.tanh(5 * x)),
-    ("HI SHELF", lambda x: 0.8 * math.tanh(5 * x)),
+    ("LOW SHELF", lambda x: -0.8 * math.tanh(5 * x)),
+    ("HIGH SHELF", lambda x: 0.8 * math.tanh(5 * x)),
     ("PEAK", lambda x: 2 * math.exp(-7 * x * x) - 1),
-    ("LO PASS", lambda x: 1 - 2 * max(x, 0) ** 1.5),
-    ("HI PASS", lambda x: 1 - 2 * max(-x, 0) ** 1.5),
+    ("LOW PASS", lambda x: 1 - 2 * max(x, 0) ** 1.5),
+    ("HIGH PASS", lambda x: 1 - 2 * max(-x, 0) ** 1.5),
     ("NOTCH", lambda x: 1 - 2 * math.exp(-7 * x * x)),
 )
-ROOMS = (("SM ROOM", "1"), ("BIG ROOM", "2"), ("HALL", "3"), ("LG HALL", "4"), ("SPRING", "5"), ("VERB", "6"),
+ROOMS = (("SMALL ROOM", "1"), ("BIG ROOM", "2"), ("HALL", "3"), ("LONG HALL", "4"), ("SPRING", "5"), ("VERB", "6"),
          ("TUNNEL", "7"))
 
 
@@ -133,7 +133,7 @@ def octaver(face):
 
 def level_control(face):
     _close_knobs(face)
-    for label, x, baseline in (("GAIN", 36.5, 40), ("LEFT", 74, ABOVE_ROW), ("RIGHT", 114.5, ABOVE_ROW)):
+    for label, x, baseline in (("GAIN", 36.5, 41), ("LEFT", 74, ABOVE_ROW), ("RIGHT", 114.5, ABOVE_ROW)):
         face.label(label, x, baseline, 7)
     _two_way_switch(face, "STEREO MODE", "NORMAL", "WIDE")
     for left, name in ((14, "IN"), (158, "OUT")):

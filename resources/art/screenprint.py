@@ -177,8 +177,8 @@ class Print:
             self.pen.fill()
 
 
-def lettering(scene, text, x, baseline, size, font=LABEL):
+def lettering(scene, text, x, baseline, size, font=LABEL, room=math.inf):
     """The mask of one line of type."""
     sheet = Print(scene)
-    sheet.text(text, x, baseline, size, WHITE, font)
+    sheet.text(text, x, baseline, size, WHITE, font, room=room)
     return sheet.mask()
