@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 
+#include "framework/tempo_sync.h"
 #include "framework/text.h"
 #include "platform/protools/control.h"
 #include "tests/support/protools.h"
@@ -109,6 +110,13 @@ TEST(ControlValues, SpanTheWholeRangeOfAnInteger) {
     for (float exact : {0.0f, 0.01f, 1 / 3.0f, 0.5f, 1.0f}) EXPECT_EQ(longToNormalized(normalizedToLong(exact)), exact);
 }
 
+TEST_F(ProTools, ControlIdsAreTheStartOfTheNameEvenWhereTheyRepeat) {
+    ProToolsHost reverb(suite, "K06"), equaliser(suite, "K16");
+    EXPECT_STREQ(reverb.control(2).names, "K06 Mix");
+    EXPECT_EQ(fourCCToString(reverb.control(2).id), "xxiM");
+    for (int band : {2, 3}) EXPECT_EQ(fourCCToString(equaliser.control(band).id), "niaG");
+}
+
 TEST_F(ProTools, AWriteIsStoredHeardAndReportedInThatInstanceAlone) {
     ProToolsHost host(suite, "K17"), other(suite, "K17");
     std::vector<std::pair<int, float>> reported;
@@ -191,6 +199,25 @@ TEST_F(ProTools, AnOfflineRenderUsesUpItsInputsAndFeedsSilenceForAMissingOne) {
                                                              : input            ? signal
                                                                                 : silence));
         }
+    }
+}
+
+TEST_F(ProTools, ASyncedDelayFollowsAPlausibleTempoWhereTheHostGivesOne) {
+    struct Case {
+        ProToolsPlugIn::Kind kind;
+        int midiLevel;
+        double tempo, beatSeconds;
+    };
+    const Case cases[] = {{kStereo, 7, 150, 0.4},  {kMono, 2, 100, 0.6},   {kOffline, 7, 200, 0.3},
+                          {kStereo, 1, 150, 0.5},  {kStereo, 0, 150, 0.5}, {kStereo, 7, 0.5, 0.5},
+                          {kStereo, 7, 1001, 0.5}, {kStereo, 7, NAN, 0.5}};
+    for (const auto& [kind, midiLevel, tempo, beatSeconds] : cases) {
+        ProToolsHost host(suite, "K13", kind, kTestRate, midiLevel);
+        host.set(indexOf(host, kSyncName), int{kSync1_4} / 8.0f);
+        host.tempo = tempo;
+        const Samples output = host.play(impulse(30000)).left;
+        const auto echo = std::max_element(output.begin() + 1000, output.end());
+        EXPECT_NEAR((echo - output.begin()) / kTestRate, beatSeconds, 0.001) << tempo << " at level " << midiLevel;
     }
 }
 

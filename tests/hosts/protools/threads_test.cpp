@@ -5,7 +5,7 @@
 namespace {
 TEST(ProToolsThreads, ControlsAndMetersMayBeUsedWhileItPlays) {
     const ProToolsPlugIn suite(proToolsEntries());
-    ProToolsHost host(suite, "K17");
+    ProToolsHost host(suite, "K20");
     const Audio notes = pluckedNotes(1200, kTestRate);
     const std::jthread audio([&](std::stop_token stop) {
         for (int round = 0; !stop.stop_requested(); ++round) {
