@@ -38,7 +38,7 @@ CQRVEffectGroupSpecific::CQRVEffectGroupSpecific() {
 
 void CQRVEffectGroupSpecific::registerEffectTypes() {
     for (const PedalRegistration& registration : PedalRegistry) {
-        if (const PedalEntry* pedal = findPedal(registration.modelCode)) createEffectTypes(*pedal, registration);
+        createEffectTypes(*findPedal(registration.modelCode), registration);
     }
 }
 

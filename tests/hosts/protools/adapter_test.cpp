@@ -81,12 +81,11 @@ TEST_F(ProTools, ListsEveryPedalAsStereoMonoAndOffline) {
     EXPECT_EQ(suite.group.version, 106);
     EXPECT_EQ(suite.group.properties, 1u << 14);
 
-    ASSERT_EQ(suite.types.size(), 3 * pedalTable().size());
+    ASSERT_EQ(suite.types.size(), 108u);
     auto type = suite.types.begin();
     for (const auto& [title, category] : kList) {
         SCOPED_TRACE(title);
         const std::string code = title.substr(0, 3);
-        if (!findPedal(code)) continue;
         for (const char letter : {'R', 'S', 'T'}) {
             const int channels = letter == 'S' ? 1 : 2;
             EXPECT_EQ(type->names, title + "\n" + code);
