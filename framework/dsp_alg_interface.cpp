@@ -111,6 +111,10 @@ void CQRVDSPAlgInterface::setBlockSize(int frames) {
 
 std::string CQRVDSPAlgInterface::setParameter(int position, float normalized) {
     changeParameter(position, normalized);
+    return getStatusText(position);
+}
+
+std::string CQRVDSPAlgInterface::getStatusText(int position) {
     // While the host sets the speed, turning the speed knob is not heard; say so.
     const CParameter* moved = findParameter(position);
     const bool isSpeed = moved && (moved->getName() == kTempoName || moved->getName() == kRateName);

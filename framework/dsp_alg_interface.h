@@ -54,8 +54,10 @@ public:
 
     /// Applies a value of 0..1 to a position, with the relations between parameters. Never allocates.
     virtual void changeParameter(int position, float normalized) = 0;
-    /// The same, and returns a notice for the display, which is usually empty.
+    /// The same, and returns the status text.
     std::string setParameter(int position, float normalized);
+    /// A notice for the display about a parameter that has just been set. It is usually empty.
+    std::string getStatusText(int position);
     /// Switches on or off as a recalled setting does: unlike the On-Off switch, it never counts as a press.
     virtual void restoreBypass(bool off) = 0;
 

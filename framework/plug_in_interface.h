@@ -34,6 +34,8 @@ public:
     /// The preset file in the user's documents folder, whose sub-folders it creates; empty when there is no such
     /// folder.
     static std::string getPresetFilePath();
+    /// Opens the help that the installer left, or else the maker's tutorials.
+    static void openHelp();
 
     const int pedalId;
     const std::unique_ptr<CQRVDSPAlgInterface> dsp;

@@ -1,8 +1,11 @@
-#include "hosts/vst/omni_plug_in.h"
+#include "hosts/vst/editor_vst.h"
 
 namespace {
 std::unique_ptr<AudioEffect> createEffectInstance(audioMasterCallback host) {
-    return std::make_unique<CQRVOmniPlugIn>(host, pedalTable().front(), CQRVPlugInInterface::getPresetFilePath());
+    auto plugIn =
+        std::make_unique<CQRVOmniPlugIn>(host, pedalTable().front(), CQRVPlugInInterface::getPresetFilePath());
+    plugIn->createEditor<CQRVStompBoxGUIEditorVST>();
+    return plugIn;
 }
 }  // namespace
 

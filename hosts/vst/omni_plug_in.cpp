@@ -1,5 +1,7 @@
 #include "hosts/vst/omni_plug_in.h"
 
+#include "framework/tempo_sync.h"
+
 CQRVOmniPlugIn::CQRVOmniPlugIn(audioMasterCallback host, const PedalEntry& pedal, const std::string& presetFilePath)
     : AudioEffectX(host),
       CQRVPlugInInterface(pedal.pedalId, pedal.createDsp(kDefaultSampleRate, kDefaultBlockSize), presetFilePath),
@@ -25,7 +27,20 @@ void CQRVOmniPlugIn::processReplacing(float** in, float** out, int frames) {
 
 void CQRVOmniPlugIn::syncToHostTempo() {
     const VstTimeInfo* time = getTimeInfo(kVstTempoValid);
-    if (time && (time->flags & kVstTempoValid)) dsp->followHostTempo(time->tempo);
+    if (!time || !(time->flags & kVstTempoValid) || !dsp->followHostTempo(time->tempo)) return;
+    int position = 0;
+    if (const CParameter* sync = dsp->findParameterByName(kSyncName, &position)) {
+        setParameterFromEditor(position, sync->normalizedValue());
+    }
+}
+
+// The pedal has the value already. Writing it back could undo a change that another thread has just made.
+void CQRVOmniPlugIn::setParameterFromEditor(int index, float value) {
+    if (pedalEditor) pedalEditor->post({EditorChange::kParameter, index, value});
+}
+
+void CQRVOmniPlugIn::show(const EditorChange& change) {
+    if (pedalEditor) pedalEditor->show(change);
 }
 
 void CQRVOmniPlugIn::setParameter(int index, float value) {
@@ -33,11 +48,13 @@ void CQRVOmniPlugIn::setParameter(int index, float value) {
     dsp->changeParameter(index, value);
     // A press of On-Off may have been a tap, so the program keeps the state of the switch, not the value sent.
     programs[curProgram].values[index] = index == kOnOff ? dsp->savedBypass.load() : value;
+    show({EditorChange::kParameter, index, value});
 }
 
 void CQRVOmniPlugIn::restoreOnOff(bool off) {
     dsp->restoreBypass(off);
     programs[curProgram].values[kOnOff] = off;
+    show({EditorChange::kParameter, kOnOff, static_cast<float>(off)});
 }
 
 float CQRVOmniPlugIn::getParameter(int index) {
@@ -90,6 +107,7 @@ void CQRVOmniPlugIn::setProgram(int program) {
     curProgram = program;
     restoreOnOff(programs[program].values[kOnOff] != 0);
     for (int index = 1; index < effect.numParams; ++index) setParameter(index, programs[program].values[index]);
+    show({EditorChange::kProgram});
 }
 
 std::optional<std::string> CQRVOmniPlugIn::getProgramNameIndexed(int program) {
@@ -101,4 +119,5 @@ void CQRVOmniPlugIn::selectPreset(int index) {
     if (hasProgram(index)) curProgram = index;
     restoreOnOff(dsp->savedBypass);
     for (int position = 1; position < effect.numParams; ++position) setParameter(position, getParameter(position));
+    show({EditorChange::kPreset});
 }

@@ -6,6 +6,7 @@
 
 #include "diraru/pedal_table.h"
 #include "framework/plug_in_interface.h"
+#include "gui/editor_interface.h"
 #include "platform/vst/audio_effect.h"
 
 /// One pedal as a VST plug-in. The host's parameter index is the pedal's position, and its programs are the pedal's
@@ -13,6 +14,14 @@
 class CQRVOmniPlugIn final : public AudioEffectX, public CQRVPlugInInterface {
 public:
     CQRVOmniPlugIn(audioMasterCallback host, const PedalEntry& pedal, const std::string& presetFilePath);
+
+    /// Only before the host has the plug-in. Without an editor it still plays, and builds for any system.
+    template <class Editor>
+    void createEditor() {
+        auto created = std::make_unique<Editor>(*this);
+        pedalEditor = created.get();
+        setEditor(std::move(created));
+    }
 
     void processReplacing(float** in, float** out, int frames) override;
     void suspend() override { dsp->reset(); }
@@ -50,8 +59,12 @@ private:
 
     bool hasProgram(int program) const { return program >= 0 && program < effect.numPrograms; }
     void syncToHostTempo();
+    /// Has the editor show a change later, even if this is its thread: for changes that arise while processing.
+    void setParameterFromEditor(int index, float value);
+    void show(const EditorChange& change);
     /// Sets On-Off as part of a program or preset, which is not a press of the switch.
     void restoreOnOff(bool off);
 
     std::vector<Program> programs;
+    CQRVEditorInterface* pedalEditor = nullptr;
 };
