@@ -1,12 +1,13 @@
 // The host behind ./run. It reads and writes raw interleaved stereo floats, and leaves file formats to sox.
 //
-//     host DLL RATE IN OUT [--preset NAME] [--protools CODE]
+//     host DLL RATE IN OUT [--preset NAME] [--protools CODE] [--face]
 
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 
 #include "diraru/pedal_table.h"
+#include "tools/desktop.h"
 #include "tools/library.h"
 
 namespace {
@@ -16,16 +17,19 @@ struct Options {
     std::string input, output;
     std::optional<std::string> preset = {};
     std::optional<std::string> proToolsEffect = {};  ///< Without one, the DLL is a VST plug-in.
+    bool showFace = false;                           ///< Once OUT is written, until its window is closed.
 };
 
 Options parse(const std::vector<std::string>& arguments) {
-    if (arguments.size() < 4) throw std::runtime_error("usage: host DLL RATE IN OUT [--preset NAME] [--protools CODE]");
+    if (arguments.size() < 4) throw std::runtime_error("usage: host DLL RATE IN OUT [--preset NAME] [OPTION...]");
     Options options = {arguments[0], std::stof(arguments[1]), arguments[2], arguments[3]};
     for (size_t index = 4; index < arguments.size(); ++index) {
         if (arguments[index] == "--preset") {
             options.preset = arguments.at(++index);
         } else if (arguments[index] == "--protools") {
             options.proToolsEffect = arguments.at(++index);
+        } else if (arguments[index] == "--face") {
+            options.showFace = true;
         }
     }
     return options;
@@ -40,6 +44,15 @@ void recallPreset(ProToolsHost& host, const PedalEntry& pedal, const std::string
         host.set(index++, parameter.normalizedValue());
 }
 
+/// Keeps the input looping through the plug-in until the user closes its window.
+template <class Host>
+void perform(const DesktopWindow& window, Host& host, const Options& options) {
+    const std::jthread audio = loopAudio(readRaw(options.input), options.sampleRate,
+                                         [&](float** in, float** out, int frames) { host.process(in, out, frames); });
+    std::cerr << "Close the pedal's window to finish.\n";
+    window.runUntilClosed();
+}
+
 void run(const Options& options) {
     const Library library(options.dll);
     if (options.proToolsEffect) {
@@ -52,6 +65,7 @@ void run(const Options& options) {
         VstHost host(library.vstEntry(), options.sampleRate);
         if (options.preset) host.selectProgram(*options.preset);
         writeRaw(options.output, host.play(readRaw(options.input)));
+        if (options.showFace) perform(EditorWindow(host), host, options);
     }
 }
 }  // namespace

@@ -1,0 +1,93 @@
+#include "tools/desktop.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+LRESULT CALLBACK hideOnClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_CLOSE) return DefWindowProcA(window, message, wParam, lParam);
+    ShowWindow(window, SW_HIDE);
+    return 0;
+}
+
+HWND createWindow(const std::string& title, int width, int height) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = hideOnClose;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "DesktopWindow";
+    RegisterClassA(&windowClass);
+
+    constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_VISIBLE;
+    RECT outside = {0, 0, width, height};
+    AdjustWindowRect(&outside, kStyle, false);
+    const HWND window =
+        CreateWindowA(windowClass.lpszClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                      outside.right - outside.left, outside.bottom - outside.top, nullptr, nullptr, nullptr, nullptr);
+    if (!window) throw std::runtime_error("Cannot open a window on the display.");
+    return window;
+}
+
+ERect editorSize(VstHost& host) {
+    ERect* size = nullptr;
+    if (!host.dispatch(effEditGetRect, 0, 0, &size)) throw std::runtime_error("The plug-in has no editor.");
+    return *size;
+}
+}  // namespace
+
+DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
+    : handle(createWindow(title, width, height)) {}
+
+void DesktopWindow::runUntilClosed() const {
+    while (IsWindowVisible(handle)) handleMessages(100);
+}
+
+std::vector<uint32_t> DesktopWindow::capture() const {
+    RECT inside;
+    GetClientRect(handle, &inside);
+    std::vector<uint32_t> pixels(inside.right * inside.bottom);
+    BITMAPINFO format = {{sizeof(BITMAPINFOHEADER), inside.right, -inside.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+
+    const HDC screen = GetDCEx(handle, nullptr, DCX_CACHE), memory = CreateCompatibleDC(screen);
+    const HBITMAP copy = CreateCompatibleBitmap(screen, inside.right, inside.bottom);
+    SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, inside.right, inside.bottom, screen, 0, 0, SRCCOPY);
+    DeleteDC(memory);
+    GetDIBits(screen, copy, 0, inside.bottom, pixels.data(), &format, DIB_RGB_COLORS);
+    DeleteObject(copy);
+    ReleaseDC(handle, screen);
+    return pixels;
+}
+
+EditorWindow::EditorWindow(VstHost& plugIn) : EditorWindow(plugIn, editorSize(plugIn)) {}
+
+EditorWindow::EditorWindow(VstHost& plugIn, const ERect& size)
+    : DesktopWindow(plugIn.text(effGetEffectName), size.right - size.left, size.bottom - size.top), host(plugIn) {
+    if (!host.dispatch(effEditOpen, 0, 0, handle)) throw std::runtime_error("The editor did not open.");
+}
+
+void handleMessages(int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (;;) {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) return;
+        MsgWaitForMultipleObjects(0, nullptr, false, end - now, QS_ALLINPUT);
+    }
+}
+
+std::jthread loopAudio(Audio audio, double sampleRate, std::function<void(float**, float**, int)> process) {
+    return std::jthread([=](std::stop_token stop) {
+        constexpr int kBlockSize = 128;
+        auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>();
+        while (audio.frames() > 0 && !stop.stop_requested()) {
+            processInBlocks(audio, kBlockSize, [&](float** in, float** out, int frames) {
+                if (stop.stop_requested()) return;
+                process(in, out, frames);
+                std::this_thread::sleep_until(due += std::chrono::duration<double>(frames / sampleRate));
+            });
+        }
+    });
+}
