@@ -2,10 +2,12 @@
 
 #include <mutex>
 
+#include "platform/toolkit/system.h"
+
 using namespace VSTGUI;
 
 namespace {
-std::mutex gContainerMutex;  // Some hosts load their plug-ins on several threads at once.
+Mutex gContainerMutex;  // Some hosts load their plug-ins on several threads at once.
 std::weak_ptr<const CQRVStompBoxGUIContainer> gStompBoxGUIContainer;
 }  // namespace
 
@@ -32,6 +34,6 @@ std::shared_ptr<const CQRVStompBoxGUIContainer> CQRVStompBoxGUIContainer::share(
 
 void CQRVStompBoxGUIContainer::loadBitmaps() {
     for (const int id : CBitmap::resourceIds()) {
-        if (id < kBitmapBackgrounds || id == kBitmapAbout) loadBitmap(id);
+        if (id < kBitmapBackgrounds) loadBitmap(id);
     }
 }

@@ -64,7 +64,7 @@ private:
     std::map<int, VSTGUI::SharedBitmap> bitmaps;
 };
 
-/// The pictures that all faces of a deliverable share: every one that it carries, except the backgrounds.
+/// The pictures that all faces of a deliverable share: those of the controls. The large ones wait until shown.
 class CQRVStompBoxGUIContainer final : public CQRVGUIContainerInterface {
 public:
     /// The deliverable's one store, which lives for as long as any editor holds it. Any thread.

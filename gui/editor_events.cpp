@@ -49,7 +49,8 @@ void CQRVStompBoxGUIEditor::chooseOption(std::string_view title) {
 }
 
 void CQRVStompBoxGUIEditor::showAboutView() {
-    const auto view = std::make_shared<CAboutView>(kFaceRect, container->getBitmap(kBitmapAbout), kAboutTextOffset);
+    const auto view =
+        std::make_shared<CAboutView>(kFaceRect, std::make_shared<CBitmap>(kBitmapAbout), kAboutTextOffset);
     view->setTexts("1. 0. 6", "Quorvane Diraru");
     view->setFont(kNormalFontSmall);
     view->setFontColor(kBlackCColor);

@@ -11,7 +11,7 @@ namespace {
 using TimerKey = std::pair<DWORD, UINT_PTR>;
 TimerKey keyOf(UINT_PTR timerId) { return {GetCurrentThreadId(), timerId}; }
 
-std::mutex gTimerListMutex;
+VSTGUI::Mutex gTimerListMutex;
 std::map<TimerKey, CQRVStompBoxGUIEditor*> gEditorTimerList;
 
 CQRVStompBoxGUIEditor* findOwner(UINT_PTR timerId) {

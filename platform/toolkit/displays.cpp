@@ -14,11 +14,10 @@ void CTextEdit::setText(std::string_view newText) {
 }
 
 void CTextEdit::draw(CDrawContext& context) const {
-    context.fillRect(rect, look.frameColor);
-    context.fillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, look.backColor);
+    context.fillRect(rect, look.backColor);
     if (look.style & k3DIn) {
-        context.fillRect(CRect::at(rect.topLeft(), rect.width(), 1), look.shadowColor);
-        context.fillRect(CRect::at(rect.topLeft(), 1, rect.height()), look.shadowColor);
+        context.fillRect(CRect::at(rect.topLeft(), rect.width(), 1), look.frameColor);
+        context.fillRect(CRect::at(rect.topLeft(), 1, rect.height()), look.frameColor);
     }
     const CRect line = {rect.left + 2, rect.top + 1, rect.right - 1, rect.bottom};
     if (look.style & kShadowText)

@@ -26,6 +26,16 @@ struct HandleDeleter {
 template <class Type>
 using Handle = std::unique_ptr<std::remove_pointer_t<Type>, HandleDeleter>;
 
+/// MinGW's std::mutex would leak a little memory each time that the DLL is unloaded.
+class Mutex {
+public:
+    void lock() { AcquireSRWLockExclusive(&state); }
+    void unlock() { ReleaseSRWLockExclusive(&state); }
+
+private:
+    SRWLOCK state = SRWLOCK_INIT;
+};
+
 /// Keeps a window class registered. Windows does not unregister the classes of a DLL that it unloads.
 class WindowClass {
 public:
