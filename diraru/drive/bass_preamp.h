@@ -33,7 +33,7 @@ private:
     Stereo outputGain;
 };
 
-/// K10
+/// K10: the bass preamp.
 class CQRVBassPreampDSP final : public CQRVParRelations {
 public:
     enum Position { kGain = 1, kUltraLow, kUltraHigh, kOutput };

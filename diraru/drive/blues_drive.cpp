@@ -41,6 +41,14 @@ BiquadSection designToneNetwork(double color, double sampleRate) {
     const std::array zeros = {restored * 100'000, restored * 0.001 * upper, 0.0};
     return sectionOf(bilinear(zeros, sampleRate, order), bilinear(poles, sampleRate));
 }
+
+/// Inverts. Linear up to a knee, from which it approaches full scale exponentially.
+inline Quad clip(Quad input) {
+    constexpr float kKnee = 0.85193, kSlope = -1.11906, kHeadroom = 0.04664, kHardness = 16 * std::numbers::log2e;
+    const Quad belowKnee = clamp(input, -kKnee, kKnee), excess = input - belowKnee;
+    const Quad bend = kHeadroom - kHeadroom * fastExp2(-kHardness * abs(excess));
+    return kSlope * belowKnee + select(excess < 0.0f, bend, -bend);
+}
 }  // namespace
 
 void CBluesDriveStage::computeCoefficients(double gain, double color, float sampleRate) {
@@ -49,16 +57,20 @@ void CBluesDriveStage::computeCoefficients(double gain, double color, float samp
     toneNetwork.set(designToneNetwork(color, sampleRate));
 }
 
-Stereo CBluesDriveStage::clip(Stereo input) {
-    constexpr float kKnee = 0.85193, kSlope = -1.11906, kHeadroom = 0.04664, kHardness = 16 * std::numbers::log2e;
-    const Stereo linear = clamp(input, -kKnee, kKnee);
-    const Stereo excess = input - linear;
-    const Stereo bend = kHeadroom - kHeadroom * fastExp2(-kHardness * abs(excess));
-    return kSlope * linear + select(excess < 0.0f, bend, -bend);
-}
-
-inline Stereo CBluesDriveStage::process(Stereo input) {
-    return outputGain * toneNetwork.process(clip(opAmp.process(lowCut.process(input))));
+/// The clipper costs more than the three filters and has no state, so it takes two frames at once.
+void CBluesDriveStage::process(AudioBlock block) {
+    const auto amplify = [&](int index) { return opAmp.process(lowCut.process(block.read(index))); };
+    const auto finish = [&](int index, Stereo clipped) {
+        block.write(index, outputGain * toneNetwork.process(clipped));
+    };
+    int index = 0;
+    for (; index + 1 < block.frames; index += 2) {
+        const Stereo earlier = amplify(index), later = amplify(index + 1);
+        const Quad clipped = clip(Quad::join(earlier, later));
+        finish(index, clipped);
+        finish(index + 1, clipped.upperPair());
+    }
+    if (index < block.frames) finish(index, clip(amplify(index)));
 }
 
 void OutputRamp::aimAt(float setting) {
@@ -68,8 +80,9 @@ void OutputRamp::aimAt(float setting) {
 }
 
 /// A third of the way, half of it, and then all.
-void OutputRamp::step() {
+float OutputRamp::step() {
     if (isActive()) current = start + (target - start) / stepsLeft--;
+    return current;
 }
 
 CQRVBluesDriveGuitarDSP::CQRVBluesDriveGuitarDSP(double initialSampleRate, int initialBlockSize)
@@ -82,16 +95,14 @@ void CQRVBluesDriveGuitarDSP::update(bool reinit) {
     if (!reinit || output != outputRamp.getTarget()) outputRamp.aimAt(output);
     if (reinit) {
         stage = {};
-        outputRamp.step();
-        stage.setOutputGain(kOutputLaw.gainAt(outputRamp.getCurrent()));
+        stepOutput();
     }
     stage.computeCoefficients(value(kGain) / 100, value(kColor) / 100, sampleRate);
 }
 
+void CQRVBluesDriveGuitarDSP::stepOutput() { stage.setOutputGain(kOutputLaw.gainAt(outputRamp.step())); }
+
 void CQRVBluesDriveGuitarDSP::render(AudioBlock block) {
-    if (outputRamp.isActive()) {
-        outputRamp.step();
-        stage.setOutputGain(kOutputLaw.gainAt(outputRamp.getCurrent()));
-    }
-    for (auto frame : block) frame.out = stage.process(frame.in);
+    if (outputRamp.isActive()) stepOutput();
+    stage.process(block);
 }

@@ -9,10 +9,7 @@ public:
     /// Both settings run from 0 to 1. Keeps the filters' states.
     void computeCoefficients(double gain, double color, float sampleRate);
     void setOutputGain(float gain) { outputGain = gain; }
-    Stereo process(Stereo input);
-
-    /// Linear up to a knee, from which it approaches full scale exponentially.
-    static Stereo clip(Stereo input);
+    void process(AudioBlock block);
 
 private:
     MonicBiquad lowCut;
@@ -26,18 +23,18 @@ public:
     explicit OutputRamp(float setting) : start(setting), target(setting), current(setting) {}
 
     void aimAt(float setting);
-    void step();
+    /// Returns the setting reached.
+    float step();
 
     bool isActive() const { return stepsLeft > 0; }
     float getTarget() const { return target; }
-    float getCurrent() const { return current; }
 
 private:
     float start, target, current;
     int stepsLeft = 0;
 };
 
-/// K27
+/// K27: an overdrive circuit with a smoothed output level.
 class CQRVBluesDriveGuitarDSP final : public CQRVParRelations {
 public:
     enum Position { kGain = 1, kColor, kOutput };
@@ -47,6 +44,7 @@ public:
 private:
     void update(bool reinit) override;
     void render(AudioBlock block) override;
+    void stepOutput();
 
     CBluesDriveStage stage;
     OutputRamp outputRamp{value(kOutput)};

@@ -21,7 +21,7 @@ private:
     Stereo invertingGain, outputGain;
 };
 
-/// K24
+/// K24: the guitar clean preamp.
 class CQRVCleanPreampGuitarDSP final : public CQRVParRelations {
 public:
     enum Position { kGain = 1, kBright, kOutput };

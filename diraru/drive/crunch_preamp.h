@@ -23,7 +23,7 @@ private:
     Stereo invertingGain, outputGain;
 };
 
-/// K29
+/// K29: the guitar crunch preamp.
 class CQRVCrunchPreampGuitarDSP final : public CQRVParRelations {
 public:
     enum Position { kGain = 1, kMidBoost, kOutput };

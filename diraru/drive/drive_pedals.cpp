@@ -51,13 +51,6 @@ CDrivePedal::Blend distortionMix(double percent) { return crossfade(percent, kDi
 CDrivePedal::Blend overdriveLevel(double percent) { return {kOverdriveLevel.gainAt(percent), 0}; }
 CDrivePedal::Blend overdriveMix(double percent) { return crossfade(percent, kOverdriveLevel, 0.25, 2); }
 
-template <size_t Count>
-std::array<BiquadSection, Count> designVoicing(std::span<const VoicingFilterSpec, Count> table, float sampleRate) {
-    std::array<BiquadSection, Count> sections;
-    for (size_t i = 0; i < Count; ++i) sections[i] = designVoicingFilter(table[i], sampleRate);
-    return sections;
-}
-
 constexpr ParameterInfo kDistortionParameters[] = {percent("Level"), percent("Color"), percent("Distortion")};
 constexpr PresetInfo kDistortionPresets[] = {
     {"Default", {69, 45, 90}},      //
@@ -119,7 +112,7 @@ CDrivePedal::CDrivePedal(const PedalInfo& pedal, const Circuit& clipper, BlendLa
 }
 
 void CDrivePedal::reset() {
-    inputVoicing.clearState();
+    for (VoicingSection& section : inputVoicing) section.clearState();
     outputVoicing.clearState();
     for (MonicBiquad& section : color) section.clearState();
     history = {};
@@ -127,8 +120,7 @@ void CDrivePedal::reset() {
 
 void CDrivePedal::update(bool reinit) {
     if (reinit) {
-        inputVoicing.set(designVoicing(std::span(kDriveVoicingTable), sampleRate));
-        outputVoicing.set(designVoicing(circuit.outputVoicing, sampleRate));
+        designVoicing();
         setFeedbackDelay();
         reset();
     }
@@ -144,6 +136,15 @@ void CDrivePedal::update(bool reinit) {
     colorGain = lowpass.gain;
 }
 
+void CDrivePedal::designVoicing() {
+    std::array<BiquadSection, kVoicingSections> output;
+    for (int index = 0; index < kVoicingSections; ++index) {
+        inputVoicing[index].set(designVoicingFilter(kDriveVoicingTable[index], sampleRate));
+        output[index] = designVoicingFilter(circuit.outputVoicing[index], sampleRate);
+    }
+    outputVoicing.set(output);
+}
+
 /// Interpolates linearly between the two frames nearest to the delay.
 void CDrivePedal::setFeedbackDelay() {
     const double delay = std::clamp<double>(sampleRate / kFeedbackRate, 1, kLongestFeedbackDelay);
@@ -152,31 +153,22 @@ void CDrivePedal::setFeedbackDelay() {
     }
 }
 
-template <bool ClipsFeedback>
-void CDrivePedal::clip(std::span<Stereo> samples) {
-    auto [newest, older, oldest] = history;
-    for (Stereo& sample : samples) {
-        const Stereo feedback = feedbackWeights[2] * oldest + feedbackWeights[1] * older + feedbackWeights[0] * newest;
-        Stereo signal = ClipsFeedback ? clamp(sample + feedback, -1.0f, 1.0f) : clamp(sample, -1.0f, 1.0f) + feedback;
+inline Stereo CDrivePedal::distort(Stereo input) {
+    Stereo signal = driveGain * input;
+#pragma GCC unroll 4
+    for (VoicingSection& section : inputVoicing) signal = section.process(signal);
+
+    const auto [newest, older, oldest] = history;
+    const Stereo feedback = feedbackWeights[2] * oldest + feedbackWeights[1] * older + feedbackWeights[0] * newest;
+    signal = circuit.clipsFeedback ? clamp(signal + feedback, -1.0f, 1.0f) : clamp(signal, -1.0f, 1.0f) + feedback;
 #pragma GCC unroll 3
-        for (MonicBiquad& section : color) signal = colorGain * section.process(signal);
-        oldest = older;
-        older = newest;
-        sample = newest = signal;
-    }
-    history = {newest, older, oldest};
+    for (MonicBiquad& section : color) signal = colorGain * section.process(signal);
+    history = {signal, newest, older};
+    return wetGain * signal + dryGain * input;
 }
 
 void CDrivePedal::render(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += kSliceFrames) {
-        const AudioBlock slice = block.slice(start, kSliceFrames);
-        const std::span samples = std::span(scratch).first(slice.frames);
-        inputVoicing.process(
-            slice.frames, [&](int index) { return driveGain * slice.read(index); },
-            [&](int index, Stereo voiced) { samples[index] = voiced; });
-        circuit.clipsFeedback ? clip<true>(samples) : clip<false>(samples);
-        outputVoicing.process(
-            slice.frames, [&](int index) { return wetGain * samples[index] + dryGain * slice.read(index); },
-            [&](int index, Stereo voiced) { slice.write(index, voiced); });
-    }
+    outputVoicing.process(
+        block.frames, [&](int index) { return distort(block.read(index)); },
+        [&](int index, Stereo voiced) { block.write(index, voiced); });
 }

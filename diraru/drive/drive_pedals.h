@@ -25,24 +25,24 @@ protected:
                 int initialBlockSize);
 
 private:
-    static constexpr int kVoicingSections = 4, kColorSections = 3, kLongestFeedbackDelay = 3, kSliceFrames = 128;
+    static constexpr int kVoicingSections = 4, kColorSections = 3, kLongestFeedbackDelay = 3;
 
     void update(bool reinit) override;
     void render(AudioBlock block) override;
 
+    void designVoicing();
     void setFeedbackDelay();
-    template <bool ClipsFeedback>
-    void clip(std::span<Stereo> samples);
+    Stereo distort(Stereo input);
 
     const Circuit& circuit;
     const BlendLaw blendLaw;
 
-    BiquadCascade<kVoicingSections> inputVoicing, outputVoicing;
+    std::array<VoicingSection, kVoicingSections> inputVoicing;
+    BiquadCascade<kVoicingSections> outputVoicing;
     std::array<MonicBiquad, kColorSections> color;
     std::array<Stereo, kLongestFeedbackDelay> history;  ///< What left the colour filter, newest first.
     std::array<Stereo, kLongestFeedbackDelay> feedbackWeights;
     Stereo driveGain, colorGain, wetGain, dryGain;
-    std::array<Stereo, kSliceFrames> scratch;
 };
 
 /// K31

@@ -26,7 +26,7 @@ private:
     Stereo invertingGain, outputGain;
 };
 
-/// K30
+/// K30: the guitar hi-gain preamp.
 class CQRVHiGainPreampGuitarDSP final : public CQRVParRelations {
 public:
     enum Position { kGain = 1, kLowCut, kOutput };

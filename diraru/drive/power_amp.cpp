@@ -72,12 +72,24 @@ void CPowerAmpStage::clear() {
     for (Biquad* filter : {&presenceFilter, &inputHighpass, &gridHighpasses}) filter->clearState();
 }
 
-inline Stereo CPowerAmpStage::process(Stereo input) {
+inline Quad CPowerAmpStage::splitPhases(Stereo input) {
     const Stereo driven = inputHighpass.process(presenceFilter.process(drive * input));
-    const Quad plates = Quad::join(kPhaseSplitterCurve.inverting(driven), kPhaseSplitterCurve.following(driven));
-    const Quad grids = gridHighpasses.process(plates);
-    const Stereo difference = (*tubeCurve)(grids) - (*tubeCurve)(grids.upperPair());
-    return outputScale * kOutputTransformerCurve(pushPullGain * difference);
+    return gridHighpasses.process(
+        Quad::join(kPhaseSplitterCurve.inverting(driven), kPhaseSplitterCurve.following(driven)));
+}
+
+inline Stereo CPowerAmpStage::pushPull(Quad grids) const {
+    return pushPullGain * ((*tubeCurve)(grids) - (*tubeCurve)(grids.upperPair()));
+}
+
+/// One pass for each curve: a frame's way through all three is too long for the processor to overlap with the next.
+void CPowerAmpStage::process(AudioBlock block) {
+    for (int start = 0; start < block.frames; start += kSliceFrames) {
+        const AudioBlock slice = block.slice(start, kSliceFrames);
+        for (int i = 0; i < slice.frames; ++i) scratch[i] = splitPhases(slice.read(i));
+        for (int i = 0; i < slice.frames; ++i) scratch[i] = pushPull(scratch[i]);
+        for (int i = 0; i < slice.frames; ++i) slice.write(i, outputScale * kOutputTransformerCurve(scratch[i]));
+    }
 }
 
 CQRVPowerAmpGuitarDSP::CQRVPowerAmpGuitarDSP(double initialSampleRate, int initialBlockSize)
@@ -92,6 +104,4 @@ void CQRVPowerAmpGuitarDSP::update(bool reinit) {
     stage.setVolume(value(kVolume));
 }
 
-void CQRVPowerAmpGuitarDSP::render(AudioBlock block) {
-    for (auto frame : block) frame.out = stage.process(frame.in);
-}
+void CQRVPowerAmpGuitarDSP::render(AudioBlock block) { stage.process(block); }

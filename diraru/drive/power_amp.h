@@ -14,17 +14,24 @@ public:
     void setVolume(float volume);
 
     void clear();
-    Stereo process(Stereo input);
+    void process(AudioBlock block);
 
 private:
+    static constexpr int kSliceFrames = 128;
+
+    /// Gives the two tubes' grid voltages, one in each pair of lanes.
+    Quad splitPhases(Stereo input);
+    Stereo pushPull(Quad grids) const;
+
     Biquad presenceFilter, inputHighpass;
-    Biquad gridHighpasses;  ///< One tube's in each pair of lanes.
+    Biquad gridHighpasses;
     const SplineCurve<64>* tubeCurve = &kTubeCurveEL34;
     Stereo drive, pushPullGain, outputScale;
     float tubeVolumeScale = 1;
+    std::array<Quad, kSliceFrames> scratch;
 };
 
-/// K12
+/// K12: the guitar power amp.
 class CQRVPowerAmpGuitarDSP final : public CQRVParRelations {
 public:
     enum Position { kVolume = 1, kPresence, kType };
