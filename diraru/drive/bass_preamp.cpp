@@ -4,7 +4,6 @@
 
 #include "diraru/drive/amp_curves.h"
 #include "diraru/drive/knob_law.h"
-#include "framework/bilinear.h"
 
 namespace {
 constexpr int kSwitchedIn = 0;
@@ -29,18 +28,17 @@ constexpr float kInputGain = 7, kFeedback = -0.0075, kSecondPlateScale = 0.1, kC
 constexpr KnobLaw kBassOutputLaw = {-40, -20};
 constexpr double kPotOhms = 1e6, kUltraHighFarads = 500e-12;
 
-/// Numerator and denominator in rising powers of s.
 struct AnalogNetwork {
-    std::array<double, 5> zeros, poles;
+    PassiveNetwork::Polynomial zeros, poles;
 };
 
 /// The share of the pot above its wiper. It never quite reaches 1, which would short the signal.
-double logTaper(double gain) { return std::log10(1 + 10 * (1 - std::max(0.002, gain))) / 1.041; }
+double upperShare(double gain) { return std::log10(1 + 10 * (1 - std::max(0.002, gain))) / 1.041; }
 
 /// The constants are products of the resistors (68 k, 75.87 k, and 1 M and 10 M with Ultra Low) and the capacitors
 /// (10 n, 100 n, 680 p). Ultra High bridges the pot's upper part with one more capacitor.
 AnalogNetwork analogNetwork(double gain, bool ultraLow, bool ultraHigh) {
-    const double upper = kPotOhms * logTaper(gain), lower = kPotOhms - upper;
+    const double upper = kPotOhms * upperShare(gain), lower = kPotOhms - upper;
     const double low = ultraLow ? 1 : 0, bridge = ultraHigh ? kUltraHighFarads * upper : 0;
 
     const double second = (1e-7 * bridge + 6.8e-10 + 2e-8 * low) * lower;
@@ -60,33 +58,12 @@ AnalogNetwork analogNetwork(double gain, bool ultraLow, bool ultraHigh) {
 }
 }  // namespace
 
-void BassToneNetwork::computeCoefficients(double gain, bool ultraLow, bool ultraHigh, double sampleRate) {
-    const std::pair thrown(ultraLow, ultraHigh);
-    if (std::exchange(switches, thrown) != thrown) state = {};
-
-    // At too high an order, the transform would add poles on the unit circle.
-    const AnalogNetwork analog = analogNetwork(gain, ultraLow, ultraHigh);
-    size_t order = kHighestOrder;
-    while (order > 1 && analog.zeros[order] == 0) --order;
-
-    const std::array zeros = bilinear(analog.zeros, sampleRate, order),
-                     poles = bilinear(analog.poles, sampleRate, order);
-    for (size_t i = 0; i <= kHighestOrder; ++i) {
-        numerator[i] = zeros[i] / poles[0];
-        denominator[i] = poles[i] / poles[0];
-    }
-}
-
-inline Stereo BassToneNetwork::process(Stereo input) {
-    const auto [w1, w2, w3, w4] = state;
-    const auto &a = denominator, &b = numerator;
-    const StereoDouble w0 = StereoDouble(input) - a[1] * w1 - a[2] * w2 - a[3] * w3 - a[4] * w4;
-    state = {w0, w1, w2, w3};
-    return (b[0] * w0 + b[1] * w1 + b[2] * w2 + b[3] * w3 + b[4] * w4).narrowed();
-}
-
 void CBassPreampStage::computeCoefficients(double gain, bool ultraLow, bool ultraHigh, float sampleRate) {
-    network.computeCoefficients(gain, ultraLow, ultraHigh, sampleRate);
+    const std::pair thrown(ultraLow, ultraHigh);
+    if (std::exchange(switches, thrown) != thrown) network.clearState();
+    const auto [zeros, poles] = analogNetwork(gain, ultraLow, ultraHigh);
+    network.design(zeros, poles, sampleRate);
+
     const BiquadSection highpass = designButterworthHighpassSection(kCouplingHz, sampleRate);
     firstCoupling.set(highpass);
     secondCoupling.set(highpass);

@@ -2,7 +2,7 @@
 
 #include "diraru/drive/speaker_simulator.h"
 
-/// Three combos and three cabinets, each through two or three microphone positions.
+/// Three combos and three cabinets, each from two or three microphone positions.
 class CGuitarCabinetFilter : public CCabinetFilter {
 public:
     CGuitarCabinetFilter();

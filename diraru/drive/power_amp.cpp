@@ -35,7 +35,7 @@ constexpr float kPresenceHz = 4100, kPresenceQ = 1.55, kFullPresenceDb = 13, kCo
 constexpr float kImbalance = 0.95;
 constexpr double kFullDrive = 10;
 
-/// The gain into the transformer that drives it so hard.
+/// A fitted curve, from how hard the transformer is to be driven to the gain in front of it.
 double pushPullGainFor(double transformerDrive) {
     double gain = 0;
     for (double coefficient : {1.1704899, -4.3128896, 6.1597748, -3.7368753, 0.97557932, 0.24956791, 0.0019886582}) {
@@ -65,6 +65,7 @@ void CPowerAmpStage::setTubeType(int type) {
 
 void CPowerAmpStage::setVolume(float volume) {
     const double logTaper = 1 - std::log(101.0 - volume) / std::log(101.0);
+    // The library's logarithm need not match the compiler's to the last bit, and 0 must be silent.
     drive = volume > 0 ? kFullDrive * logTaper * tubeVolumeScale : 0;
 }
 

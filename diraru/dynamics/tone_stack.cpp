@@ -2,21 +2,13 @@
 
 #include <cmath>
 
-#include "framework/bilinear.h"
-
 namespace {
 constexpr unsigned kLastModel = 5;
 constexpr ToneResponse kPassThrough = {1, {1}, {1}};
 
-int orderOf(const TonePolynomial& polynomial) {
-    int order = std::ssize(polynomial) - 1;
-    while (order > 0 && polynomial[order] == 0) --order;
-    return order;
-}
-
 /// The Routh-Hurwitz test. The bilinear transform keeps the answer, whatever the sample rate.
 bool isStable(const TonePolynomial& denominator) {
-    const int order = orderOf(denominator);
+    const int order = PassiveNetwork::orderOf(denominator);
     for (int power = 1; power <= order; ++power) {
         if (!(denominator[power] / denominator[0] > 0)) return false;
     }
@@ -68,28 +60,11 @@ void CToneStack::designModel() {
 }
 
 void CToneStack::bilinearTransform(const ToneResponse& response) {
-    const int order = orderOf(response.denominator);
-    const TonePolynomial zeros = bilinear(response.numerator, sampleRate, order);
-    const TonePolynomial poles = bilinear(response.denominator, sampleRate, order);
-    for (size_t tap = 0; tap < zeros.size(); ++tap) {
-        feedforward[tap] = zeros[tap] / poles[0] * response.scale;
-        feedback[tap] = poles[tap] / poles[0];
-    }
+    network.design(response.numerator, response.denominator, sampleRate, response.scale);
 }
 
 void CToneStack::process(AudioBlock block) {
-    const auto& [b0, b1, b2, b3, b4] = feedforward;
-    const auto& [a0, a1, a2, a3, a4] = feedback;
-    auto [past1, past2, past3, past4] = delayed;
-    for (auto frame : block) {
-        // The newest value comes last in the sum, so that the rest need not wait for it.
-        const StereoDouble input(replaceZero(frame.in, 1e-8f));
-        const StereoDouble inner = input - a4 * past4 - a3 * past3 - a2 * past2 - a1 * past1;
-        frame.out = gain * (b4 * past4 + b3 * past3 + b2 * past2 + b1 * past1 + b0 * inner).narrowed();
-        past4 = past3;
-        past3 = past2;
-        past2 = past1;
-        past1 = inner;
-    }
-    delayed = {past1, past2, past3, past4};
+    PassiveNetwork running = network;  // A local's state can stay in registers.
+    for (auto frame : block) frame.out = gain * running.process(replaceZero(frame.in, 1e-8f));
+    network = running;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "framework/audio_block.h"
+#include "framework/passive_network.h"
 
 /// The positions of the three pots, 0..1.
 struct ToneControls {
@@ -12,8 +12,7 @@ struct ToneControls {
     bool operator==(const ToneControls&) const = default;
 };
 
-/// The coefficients of the powers 0 to 4 of s, or of z^-1.
-using TonePolynomial = std::array<double, 5>;
+using TonePolynomial = PassiveNetwork::Polynomial;
 
 /// H(s) = scale numerator(s) / denominator(s)
 struct ToneResponse {
@@ -27,8 +26,7 @@ using ToneModel = ToneResponse (*)(ToneControls);
 /// The share of a logarithmic pot's track that is left above the wiper: 1 at position 0, and 0 at position 1.
 float logTaper(float position, float curvature);
 
-/// An amplifier's bass, mid and treble network on both channels: the bilinear transform of a circuit model, run in
-/// direct form II and double precision. Only a change of model clears the state.
+/// An amplifier's bass, mid and treble network on both channels. Only a change of model clears the state.
 class CToneStack {
 public:
     void setSampleRate(float rate);
@@ -36,7 +34,7 @@ public:
     void setModel(unsigned index);
     void setControls(float bass, float mid, float treble);
     void setGain(float linearGain) { gain = linearGain; }
-    void clearState() { delayed = {}; }
+    void clearState() { network.clearState(); }
 
     void process(AudioBlock block);
 
@@ -53,8 +51,7 @@ private:
     float sampleRate = 44100;
     float gain = 1;
 
-    std::array<StereoDouble, 5> feedforward, feedback;
-    std::array<StereoDouble, 4> delayed;
+    PassiveNetwork network;
 };
 
 class CGuitarToneStack : public CToneStack {

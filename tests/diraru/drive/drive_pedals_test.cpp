@@ -10,7 +10,7 @@ using Overdrive = Rig<CQRVOverDriveDSP>;
 constexpr double kWhisper = 1e-5;
 
 TEST(DrivePedals, BelowClippingTheVoicingAndTheFeedbackLoopShapeTheSound) {
-    // At 200 Hz the loop's delay shows: it grows with the rate up to three frames, which is too short at 192 kHz.
+    // The loop's delay grows from one frame at 32 kHz to three at 96 kHz, and no further.
     constexpr double kFrequencies[] = {200, 3000, 5400};
     const struct {
         double rate, distortionDb[3], overdriveDb[3];
@@ -32,8 +32,8 @@ TEST(DrivePedals, BelowClippingTheVoicingAndTheFeedbackLoopShapeTheSound) {
 }
 
 template <class Pedal>
-double rangeDb(std::string_view knob) {
-    return Pedal({{knob, 100}}).gainDb(1000, kWhisper) - Pedal({{knob, 0}}).gainDb(1000, kWhisper);
+double rangeDb(std::string_view knob, double frequency = 1000) {
+    return Pedal({{knob, 100}}).gainDb(frequency, kWhisper) - Pedal({{knob, 0}}).gainDb(frequency, kWhisper);
 }
 
 TEST(DrivePedals, KnobsSpanTheirRanges) {
@@ -42,17 +42,15 @@ TEST(DrivePedals, KnobsSpanTheirRanges) {
     EXPECT_NEAR(rangeDb<Overdrive>("Drive"), 55, 0.01);
     EXPECT_NEAR(rangeDb<Overdrive>("Level"), 50, 0.01);
 
-    // Three sections, each 3 dB down at the corner and 0.26 dB down an octave below it.
-    const double darkening =
-        Overdrive({{"Color", 0}}).gainDb(3000, kWhisper) - Overdrive({{"Color", 100}}).gainDb(3000, kWhisper);
-    EXPECT_NEAR(darkening, -8.3, 0.7);
+    // Three sections, each 3 dB down at the corner and 0.25 dB an octave below it; the feedback gives 0.45 dB back.
+    EXPECT_NEAR(rangeDb<Overdrive>("Color", 3000), 7.83, 0.02);
 }
 
 TEST(DrivePedals, OnlyTheOverdrivesFeedbackAddsToTheClippedLevel) {
-    // Both make a square wave, whose fundamental is 2.1 dB above its height. At 1 kHz the output voicing takes 1.0 dB,
-    // and the overdrive's feedback, a third of a turn late, adds 0.3 dB.
-    EXPECT_NEAR(Distortion({{"Level", 100}, {"Distortion", 100}}).gainDb(1000, 1), -15 + 2.1 - 1.0, 0.15);
-    EXPECT_NEAR(Overdrive({{"Level", 100}, {"Drive", 100}}).gainDb(1000, 1), -10 + 2.1 - 1.0 + 0.3, 0.15);
+    // Both make a square wave, whose fundamental is 2.1 dB above its height. At 1 kHz the output voicings take 1.19 and
+    // 1.31 dB, and the overdrive's feedback adds 0.19 dB.
+    EXPECT_NEAR(Distortion({{"Level", 100}, {"Distortion", 100}}).gainDb(1000, 1), -15 + 2.1 - 1.19, 0.03);
+    EXPECT_NEAR(Overdrive({{"Level", 100}, {"Drive", 100}}).gainDb(1000, 1), -10 + 2.1 - 1.31 + 0.19, 0.03);
 }
 
 struct MixPoint {
