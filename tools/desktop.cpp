@@ -1,6 +1,7 @@
 #include "tools/desktop.h"
 
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -63,6 +64,16 @@ EditorWindow::EditorWindow(VstHost& plugIn) : EditorWindow(plugIn, editorSize(pl
 EditorWindow::EditorWindow(VstHost& plugIn, const ERect& size)
     : DesktopWindow(plugIn.text(effGetEffectName), size.right - size.left, size.bottom - size.top), host(plugIn) {
     if (!host.dispatch(effEditOpen, 0, 0, handle)) throw std::runtime_error("The editor did not open.");
+}
+
+ProToolsWindow::ProToolsWindow(ProToolsHost& effect)
+    : DesktopWindow({effect.type.names, std::strcspn(effect.type.names, "\n")}, effect.viewRect().right,
+                    effect.viewRect().bottom),
+      host(effect) {
+    host.isKeyDown = [](int key) {
+        return GetKeyState(key == kKeyCommand ? VK_CONTROL : key == kKeyOption ? VK_MENU : VK_LWIN) < 0;
+    };
+    host.attach(handle);
 }
 
 void handleMessages(int milliseconds) {

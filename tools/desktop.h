@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/protools_host.h"
 #include "tools/vst_host.h"
 
 /// A top-level window for a plug-in to put its editor in.
@@ -34,6 +35,16 @@ private:
     EditorWindow(VstHost& plugIn, const ERect& size);
 
     VstHost& host;
+};
+
+/// The same for an effect of the Pro Tools plug-in.
+class ProToolsWindow : public DesktopWindow {
+public:
+    explicit ProToolsWindow(ProToolsHost& effect);
+    ~ProToolsWindow() { host.detach(); }
+
+private:
+    ProToolsHost& host;
 };
 
 /// Runs this thread's message loop for that long.

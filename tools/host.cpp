@@ -61,6 +61,7 @@ void run(const Options& options) {
                           static_cast<int>(options.sampleRate));
         if (options.preset) recallPreset(host, *findPedal(*options.proToolsEffect), *options.preset);
         writeRaw(options.output, host.play(readRaw(options.input)));
+        if (options.showFace) perform(ProToolsWindow(host), host, options);
     } else {
         VstHost host(library.vstEntry(), options.sampleRate);
         if (options.preset) host.selectProgram(*options.preset);

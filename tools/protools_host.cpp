@@ -42,81 +42,77 @@ ProToolsHost::ProToolsHost(const ProToolsPlugIn& plugIn, std::string_view shortN
         return kNoError;
     };
     const HostServices offered = services();
-    check(routines.createProcess(type.typeId, sampleRate, &offered, &process));
+    check(routines.createProcess(type.typeId, sampleRate, &offered, &instance));
 }
 
 HostServices ProToolsHost::services() {
-    return {
-        .context = this,
-        .controlChanged =
-            [](void* context, int32_t index, int32_t value) {
-                if (const auto& listener = hostOf(context).onControlChanged) listener(index, longToNormalized(value));
-            },
-        .controlTouched =
-            [](void* context, int32_t index, bool touched) {
-                if (const auto& listener = hostOf(context).onControlTouched) listener(index, touched);
-            },
-        .isKeyDown = [](void* context,
-                        int32_t key) { return hostOf(context).isKeyDown && hostOf(context).isKeyDown(key); },
-        .registerMidiClient = [](void* context, int32_t level, DirectMidiClientRecord* record) -> int32_t {
-            ProToolsHost& host = hostOf(context);
-            if (level > host.highestMidiLevel) return kErrorFailed;
-            record->client = &host;
-            host.midiClient = {&host, level, record->clientIndex};
-            return kNoError;
-        },
-        .unregisterMidiClient = [](void* context, DirectMidiClient*) -> int32_t {
-            hostOf(context).midiClient = {};
-            return kNoError;
-        },
+    HostServices offered = {};
+    offered.context = this;
+    offered.controlChanged = [](void* context, int32_t index, int32_t value) {
+        hostOf(context).onControlChanged(index, longToNormalized(value));
     };
+    offered.controlTouched = [](void* context, int32_t index, bool touched) {
+        hostOf(context).onControlTouched(index, touched);
+    };
+    offered.isKeyDown = [](void* context, int32_t key) { return hostOf(context).isKeyDown(key); };
+    offered.idle = [](void* context) { hostOf(context).onIdle(); };
+    offered.registerMidiClient = [](void* context, int32_t level, DirectMidiClientRecord* record) -> int32_t {
+        ProToolsHost& host = hostOf(context);
+        if (level > host.highestMidiLevel) return kErrorFailed;
+        record->client = &host;
+        host.midiClient = {&host, level, record->clientIndex};
+        return kNoError;
+    };
+    offered.unregisterMidiClient = [](void* context, DirectMidiClient*) -> int32_t {
+        hostOf(context).midiClient = {};
+        return kNoError;
+    };
+    return offered;
 }
 
 int ProToolsHost::countControls() {
     int32_t count = 0;
-    check(routines.countControls(process, &count));
+    check(routines.countControls(instance, &count));
     return count;
 }
 
 ControlInfo ProToolsHost::control(int index) {
     ControlInfo info;
-    check(routines.getControl(process, index, &info));
+    check(routines.getControl(instance, index, &info));
     return info;
 }
 
 void ProToolsHost::set(int index, float value) {
-    check(routines.setControlValue(process, index, normalizedToLong(value)));
+    check(routines.setControlValue(instance, index, normalizedToLong(value)));
 }
 
 float ProToolsHost::get(int index) {
     int32_t value = 0;
-    check(routines.getControlValue(process, index, &value));
+    check(routines.getControlValue(instance, index, &value));
     return longToNormalized(value);
 }
 
-void ProToolsHost::render(float** in, float** out, int frames) {
-    if (!type.offline) return check(routines.renderRealtime(process, in, out, frames));
+void ProToolsHost::process(float** in, float** out, int frames) {
+    if (!type.offline) return check(routines.renderRealtime(instance, in, out, frames));
     ChannelRecord records[] = {{in[0], frames}, {in[1], frames}, {out[0], 0}, {out[1], 0}};
     ChannelRecord *inputs[] = {&records[0], &records[1]}, *outputs[] = {&records[2], &records[3]};
-    check(routines.renderOffline(process, inputs, outputs, &frames));
+    check(routines.renderOffline(instance, inputs, outputs, &frames));
 }
 
 Audio ProToolsHost::play(const Audio& input, int blockSize) {
-    const Audio output = processInBlocks(input, blockSize, std::bind_front(&ProToolsHost::render, this));
+    const Audio output = processInBlocks(input, blockSize, std::bind_front(&ProToolsHost::process, this));
     return type.outputs == 1 ? Audio(output.left) : output;
 }
 
 ViewRect ProToolsHost::viewRect() {
     ViewRect rect;
-    check(routines.getViewRect(process, &rect));
+    check(routines.getViewRect(instance, &rect));
     return rect;
 }
 
 void ProToolsHost::attach(void* window, int16_t verticalOffset) {
     const HostWindow hostWindow = {window, verticalOffset};
-    check(routines.setHostWindow(process, &hostWindow));
+    check(routines.setHostWindow(instance, &hostWindow));
 }
 
-void ProToolsHost::detach() { check(routines.setHostWindow(process, nullptr)); }
-
-void ProToolsHost::idle() { check(routines.idle(process)); }
+void ProToolsHost::idle() { check(routines.idle(instance)); }

@@ -40,7 +40,7 @@ public:
     ProToolsHost(const ProToolsPlugIn& plugIn, std::string_view shortName,
                  ProToolsPlugIn::Kind kind = ProToolsPlugIn::kStereo, int sampleRate = 48000, int midiLevel = 7);
     ProToolsHost(const ProToolsHost&) = delete;
-    ~ProToolsHost() { routines.disposeProcess(process); }
+    ~ProToolsHost() { routines.disposeProcess(instance); }
 
     int countControls();
     ControlInfo control(int index);
@@ -48,25 +48,26 @@ public:
     float get(int index);
 
     /// As many channels as the type has.
-    void render(float** in, float** out, int frames);
+    void process(float** in, float** out, int frames);
     /// A mono effect is given the left channel, and heard on both.
     Audio play(const Audio& input, int blockSize = 128);
 
     ViewRect viewRect();
     void attach(void* window, int16_t verticalOffset = 0);
-    void detach();
+    void detach() { routines.setHostWindow(instance, nullptr); }
     void idle();
 
     const PlugInRoutines& routines;
     const EffectTypeInfo& type;
-    PlugInProcess* process = nullptr;
+    PlugInProcess* instance = nullptr;
 
     std::atomic<double> tempo = 120;
     /// The registration that the host accepted; all zero without one.
     DirectMidiClientRecord midiClient = {};
-    std::function<void(int index, float value)> onControlChanged;
-    std::function<void(int index, bool touched)> onControlTouched;
-    std::function<bool(int key)> isKeyDown;
+    std::function<void(int index, float value)> onControlChanged = [](int, float) {};
+    std::function<void(int index, bool touched)> onControlTouched = [](int, bool) {};
+    std::function<bool(int key)> isKeyDown = [](int) { return false; };
+    std::function<void()> onIdle = [] {};
 
 private:
     HostServices services();

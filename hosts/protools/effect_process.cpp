@@ -140,12 +140,11 @@ void CQRVEffectProcess::periodicIdle() {
 }
 
 void CQRVEffectProcess::idleCustomUI() {
-    if (IEffectCustomUI* ui = customUIOnThisThread()) ui->idle();
+    if (IEffectCustomUI* ui = customUI) ui->idle();
 }
 
-IEffectCustomUI* CQRVEffectProcess::customUIOnThisThread() const {
-    IEffectCustomUI* ui = customUI;
-    return ui && ui->onWindowThread() ? ui : nullptr;
+void CQRVEffectProcess::reopenView() {
+    if (IEffectCustomUI* ui = customUI) ui->requestEditorReopen();
 }
 
 CQRVEffectProcessSpecific::CQRVEffectProcessSpecific(const PedalEntry& pedal, const ProcessSetup& insertion)
@@ -171,15 +170,11 @@ int32_t CQRVEffectProcessSpecific::applyControlValue(int index, int32_t value) {
     const float normalized = longToNormalized(value);
     IEffectCustomUI* ui = customUI;
     if (ui) ui->enableDisplayUpdates();
-    if (ui && ui->onWindowThread()) {
-        const std::string notice = dsp->setParameter(position, normalized);
-        ui->setParameter(position, normalized);
-        if (!notice.empty()) ui->controlChanged(notice);
-    } else {
-        dsp->changeParameter(position, normalized);
-        if (ui) ui->queueParameter(position, normalized);
-    }
-    return CEffectProcess::applyControlValue(index, value);
+    dsp->changeParameter(position, normalized);
+    // Stored before it is shown, because the editor reads the controls back to see whether the preset was modified.
+    const int32_t result = CEffectProcess::applyControlValue(index, value);
+    if (ui) ui->setParameter(position, normalized);
+    return result;
 }
 
 void CQRVEffectProcessSpecific::selectPreset(int index) {
@@ -188,8 +183,5 @@ void CQRVEffectProcessSpecific::selectPreset(int index) {
     for (int position = 1; position <= dsp->parameterCount(); ++position) {
         setParameterAutomated(position, dsp->findParameter(position)->normalizedValue());
     }
-    if (IEffectCustomUI* ui = customUI) {
-        ui->refreshControls();
-        ui->showCurrentPreset();
-    }
+    if (IEffectCustomUI* ui = customUI) ui->showCurrentPreset();
 }

@@ -18,7 +18,7 @@ public:
     float getParameter(int position) override;
     void setParameterAutomated(int position, float normalized) override;
     void updateDisplay() override {}
-    /// These two bracket a gesture. They ignore a tag that is not a position of this pedal.
+    /// These two bracket a gesture.
     void beginEdit(int position) { setControlTouched(toControlIndex(position), true); }
     void endEdit(int position) { setControlTouched(toControlIndex(position), false); }
 
@@ -26,6 +26,7 @@ public:
     void readMeters(int32_t* values, bool* clips) override;
 
     ViewRect getViewRect() override;
+    void reopenView() override;
     void periodicIdle() override;
 
 protected:
@@ -46,8 +47,6 @@ protected:
     std::unique_ptr<CNoResourceView> createPluginView() override;
     void setHostWindow(const HostWindow* window) override;
     void idleCustomUI();
-    /// Null when there is none, and on any thread that must not touch it.
-    IEffectCustomUI* customUIOnThisThread() const;
 
     /// Owned. It appears when the host first asks for the view, which may be during playback, and then stays.
     std::atomic<IEffectCustomUI*> customUI = nullptr;

@@ -97,13 +97,15 @@ struct DirectMidiClientRecord {
     int32_t clientIndex;
 };
 
-/// What the host offers one process.
+/// What the host offers one process. It must not dispose of the process from inside any of these.
 struct HostServices {
     void* context;
     /// Comes on the thread that wrote the control.
     void (*controlChanged)(void* context, int32_t index, int32_t value);
     void (*controlTouched)(void* context, int32_t index, bool touched);
     bool (*isKeyDown)(void* context, int32_t key);
+    /// Gives the host time while the user drags a control.
+    void (*idle)(void* context);
     int32_t (*registerMidiClient)(void* context, int32_t level, DirectMidiClientRecord* record);
     int32_t (*unregisterMidiClient)(void* context, DirectMidiClient* client);
 };
@@ -135,9 +137,11 @@ struct PlugInRoutines {
     int32_t (*takeClipIndicator)(PlugInProcess* process, bool* clipped);
 
     int32_t (*getViewRect)(PlugInProcess* process, ViewRect* rect);
-    /// Null detaches the view, which must happen before its window is destroyed.
+    /// Null detaches the view.
     int32_t (*setHostWindow)(PlugInProcess* process, const HostWindow* window);
     int32_t (*drawView)(PlugInProcess* process, const ViewRect* rect);
+    /// Has an attached view build its content afresh when it is next idle.
+    int32_t (*reopenView)(PlugInProcess* process);
     int32_t (*idle)(PlugInProcess* process);
 };
 

@@ -44,6 +44,7 @@ public:
     /// Moves the view into a window, or out of any, and creates it the first time.
     void moveView(const HostWindow* window);
     void drawView(const ViewRect& rect);
+    virtual void reopenView() = 0;
     virtual void periodicIdle() = 0;
 
     /// Null unless the process is of that kind.
@@ -54,6 +55,7 @@ public:
     void* getModuleHandle() const { return setup.moduleHandle; }
     int16_t getVerticalOffset() const { return hostWindow.verticalOffset; }
     bool isKeyDown(HostKey key) const { return setup.host.isKeyDown(setup.host.context, key); }
+    void yieldToHost() const { setup.host.idle(setup.host.context); }
 
 protected:
     explicit CEffectProcess(const ProcessSetup& insertion) : setup(insertion) {}

@@ -129,6 +129,7 @@ constexpr PlugInRoutines kRoutines = {
     .getViewRect = routine<getViewRect>,
     .setHostWindow = setHostWindow,
     .drawView = routine<drawView>,
+    .reopenView = routine<&CEffectProcess::reopenView>,
     .idle = routine<&CEffectProcess::periodicIdle>,
 };
 }  // namespace

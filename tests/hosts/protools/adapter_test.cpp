@@ -60,14 +60,14 @@ struct ProTools : testing::Test {
     static std::pair<int32_t, int32_t> readMeters(ProToolsHost& host) {
         int32_t values[2] = {};
         bool clips[2] = {};
-        EXPECT_EQ(host.routines.readMeters(host.process, values, clips), kNoError);
+        EXPECT_EQ(host.routines.readMeters(host.instance, values, clips), kNoError);
         for (int channel : {0, 1}) EXPECT_EQ(clips[channel], values[channel] == -1);
         return {values[0], values[1]};
     }
 
     static bool takeClipIndicator(ProToolsHost& host) {
         bool clipped = false;
-        host.routines.takeClipIndicator(host.process, &clipped);
+        host.routines.takeClipIndicator(host.instance, &clipped);
         return clipped;
     }
 
@@ -188,7 +188,7 @@ TEST_F(ProTools, AnOfflineRenderUsesUpItsInputsAndFeedsSilenceForAMissingOne) {
         }
 
         int32_t rendered = -1;
-        ASSERT_EQ(host.routines.renderOffline(host.process, given, given + 2, &rendered), kNoError);
+        ASSERT_EQ(host.routines.renderOffline(host.instance, given, given + 2, &rendered), kNoError);
         EXPECT_EQ(rendered, frames);
         for (int channel : {0, 1}) {
             const ChannelRecord *input = given[channel], *output = given[2 + channel];
@@ -228,7 +228,7 @@ TEST_F(ProTools, EachInstanceRegistersUnderAnIndexOfItsOwn) {
     EXPECT_EQ(std::pair(first->midiClient.clientIndex, first->midiClient.level), std::pair(pedalId, 7));
     EXPECT_EQ(std::pair(second.midiClient.clientIndex, second.midiClient.level), std::pair(pedalId + 1, 4));
 
-    suite.routines->disposeProcess(std::exchange(first->process, nullptr));
+    suite.routines->disposeProcess(std::exchange(first->instance, nullptr));
     EXPECT_EQ(first->midiClient.client, nullptr);
     EXPECT_EQ(ProToolsHost(suite, "K17").midiClient.clientIndex, pedalId);
 }
@@ -248,19 +248,19 @@ TEST_F(ProTools, MisuseIsAnsweredWithAnErrorCode) {
     EXPECT_EQ(suite.entries.getRoutines(kProToolsAbiVersion + 1), nullptr);
     EXPECT_EQ(suite.entries.newPlugIn(&group), kErrorOutOfOrder);
     for (int index : {-1, 0, realtime.countControls() + 1, INT32_MIN}) {
-        EXPECT_EQ(routines.setControlValue(realtime.process, index, 0), kErrorBadArgument);
-        EXPECT_EQ(routines.getControlValue(realtime.process, index, &number), kErrorBadArgument);
-        EXPECT_EQ(routines.getControl(realtime.process, index, &control), kErrorBadArgument);
+        EXPECT_EQ(routines.setControlValue(realtime.instance, index, 0), kErrorBadArgument);
+        EXPECT_EQ(routines.getControlValue(realtime.instance, index, &number), kErrorBadArgument);
+        EXPECT_EQ(routines.getControl(realtime.instance, index, &control), kErrorBadArgument);
     }
     for (int32_t result : {
              routines.getType(suite.group.typeCount, &type),
              routines.createProcess(fourCC("K99R"), 48000, &services, &process),
              routines.createProcess(fourCC("K17R"), 0, &services, &process),
              routines.idle(nullptr),
-             routines.readMeters(realtime.process, nullptr, nullptr),
-             routines.renderRealtime(realtime.process, channels, channels, -1),
-             routines.renderRealtime(offline.process, channels, channels, 0),
-             routines.renderOffline(realtime.process, records, records, &number),
+             routines.readMeters(realtime.instance, nullptr, nullptr),
+             routines.renderRealtime(realtime.instance, channels, channels, -1),
+             routines.renderRealtime(offline.instance, channels, channels, 0),
+             routines.renderOffline(realtime.instance, records, records, &number),
          }) {
         EXPECT_EQ(result, kErrorBadArgument);
     }
@@ -270,6 +270,6 @@ TEST_F(ProTools, ClosingDisposesOfWhatTheHostLeftBehind) {
     const ProToolsHost host(suite, "K17");
     EXPECT_EQ(suite.entries.close(), kNoError);
     EXPECT_EQ(host.midiClient.client, nullptr);
-    EXPECT_EQ(suite.routines->disposeProcess(host.process), kErrorOutOfOrder);
+    EXPECT_EQ(suite.routines->disposeProcess(host.instance), kErrorOutOfOrder);
 }
 }  // namespace

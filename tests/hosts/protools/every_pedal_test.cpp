@@ -71,7 +71,7 @@ TEST_P(ProToolsPedal, MonoIsTheRightChannelInPlaceOrNot) {
         const Audio actual = processInBlocks(notes, 128, [&](float** in, float** out, int frames) {
             float* onlyChannel[] = {out[0]};
             std::copy_n(in[0], frames, out[0]);
-            inPlace.render(onlyChannel, onlyChannel, frames);
+            inPlace.process(onlyChannel, onlyChannel, frames);
         });
         ASSERT_EQ(Audio(actual.left), expected) << round;
         ASSERT_EQ(apart.play(notes), expected) << round;

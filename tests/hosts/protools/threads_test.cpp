@@ -16,7 +16,7 @@ TEST(ProToolsThreads, ControlsAndMetersMayBeUsedWhileItPlays) {
     for (int round = 0; round < 300; ++round) {
         int32_t values[2];
         bool clips[2];
-        host.routines.readMeters(host.process, values, clips);
+        host.routines.readMeters(host.instance, values, clips);
         host.set(1 + round % host.countControls(), round % 5 / 4.0f);
         host.tempo = 60 + round;
         host.viewRect();
