@@ -58,6 +58,8 @@ struct Quad {
     friend Mask equal(Quad a, Quad b) { return {_mm_cmpeq_ps(a.lanes, b.lanes)}; }
 };
 
+inline bool any(Quad::Mask condition) { return _mm_movemask_ps(condition.bits) != 0; }
+
 inline Quad select(Quad::Mask condition, Quad whereTrue, Quad whereFalse) {
     return _mm_or_ps(_mm_and_ps(condition.bits, whereTrue.lanes), _mm_andnot_ps(condition.bits, whereFalse.lanes));
 }

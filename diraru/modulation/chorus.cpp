@@ -51,30 +51,13 @@ CQRVChorusBassDSP::CQRVChorusBassDSP(double initialSampleRate, int initialBlockS
 float CQRVChorusBassDSP::impactFrequency() const { return kImpactFrequencies[choice(kImpact)]; }
 
 void CQRVChorusBase::update(bool reinit) {
-    if (reinit) {
-        line.resize(samplesInTenths(kLineTenths, sampleRate));
-        impactFilter = makeImpactFilter(kBiquadLowpass1, sampleRate);
-    }
-    const float crossover = impactFrequency();
-    splitsBands = crossover != kFullImpact;
-    impactFilter.setFrequency(crossover);
+    if (reinit) delay.prepare(samplesInTenths(kLineTenths, sampleRate), kBiquadHighpass1, sampleRate);
+    delay.impact.setFrequency(impactFrequency());
+    delay.oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
+    delay.wetGain = value(kMix) / 100;
+    delay.dryGain = 1 - delay.wetGain;
 
-    wetGain = value(kMix) / 100;
-    dryGain = 1 - wetGain;
-
+    const float depth = samplesInTenths(kDepthTenths, sampleRate) * value(kDepth) / 100;
     const float spread = kStereoSpread * value(kStereo) / 100;
-    baseDelay = static_cast<float>(samplesInTenths(kBaseDelayTenths, sampleRate));
-    depth = Stereo(1 + spread, 1 - spread) * (samplesInTenths(kDepthTenths, sampleRate) * value(kDepth) / 100);
-    oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
-}
-
-void CQRVChorusBase::render(AudioBlock block) {
-    for (auto frame : block) {
-        const Stereo low = splitsBands ? impactFilter.process(frame.in) : Stereo();
-        const Stereo high = frame.in - low;
-        const Stereo tap = line.read(baseDelay + depth * oscillator.sine());
-        line.write(high);
-        frame.out = low + dryGain * high + wetGain * tap;
-        oscillator.advance();
-    }
+    delay.setSweep(samplesInTenths(kBaseDelayTenths, sampleRate), (1 + spread) * depth, (1 - spread) * depth);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "diraru/modulation/impact.h"
-#include "diraru/modulation/swept_delay_line.h"
-#include "diraru/modulation/triangle_oscillator.h"
+#include "diraru/modulation/swept_delay.h"
 #include "framework/par_relations.h"
 
 /// The body of both choruses: the input mixed with a copy whose delay swings around 6 ms, further on the left.
@@ -10,7 +8,7 @@ class CQRVChorusBase : public CQRVParRelations {
 public:
     enum Position { kMix = 1, kRate, kDepth, kStereo };
 
-    void reset() override { line.clear(); }
+    void reset() override { delay.clear(); }
 
 protected:
     using CQRVParRelations::CQRVParRelations;
@@ -19,14 +17,9 @@ private:
     virtual float impactFrequency() const { return kFullImpact; }
 
     void update(bool reinit) override;
-    void render(AudioBlock block) override;
+    void render(AudioBlock block) override { delay.process(block); }
 
-    SweptDelayLine line;
-    TriangleOscillator oscillator{1, TriangleOscillator::kRising};
-    Stereo baseDelay, depth;  ///< In samples.
-    Stereo dryGain, wetGain;
-    CBiquadFilter impactFilter;
-    bool splitsBands = false;
+    SweptDelay delay{{1, TriangleOscillator::kRising}, SweptDelay::kSine};
 };
 
 /// K19.

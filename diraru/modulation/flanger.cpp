@@ -56,20 +56,13 @@ CQRVFlangerBassDSP::CQRVFlangerBassDSP(double initialSampleRate, int initialBloc
 float CQRVFlangerBassDSP::impactFrequency() const { return kImpactFrequencies[choice(kImpact)]; }
 
 void CQRVFlangerBase::update(bool reinit) {
-    if (reinit) {
-        line.resize(samplesInTenths(kLineTenths, sampleRate));
-        impactFilter = makeImpactFilter(kBiquadHighpass2, sampleRate);
-    }
-    const float crossover = impactFrequency();
-    splitsBands = crossover != kFullImpact;
-    impactFilter.setFrequency(crossover);
-
-    feedback = std::lerp(kMinFeedback, kMaxFeedback, value(kRegeneration) / 100);
+    if (reinit) delay.prepare(samplesInTenths(kLineTenths, sampleRate), kBiquadHighpass2, sampleRate);
+    delay.impact.setFrequency(impactFrequency());
+    delay.oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
+    delay.dryGain = kDryGain;
+    delay.wetGain = kWetGain;
+    delay.feedback = std::lerp(kMinFeedback, kMaxFeedback, value(kRegeneration) / 100);
     updateSweep();
-
-    const double rate = syncedHertz().value_or(value(kRate));
-    leftOscillator.setFrequency(rate, sampleRate);
-    rightOscillator.setFrequency(rate, sampleRate);
 }
 
 /// Fx Tune shortens the long end of the sweep, and Depth reaches on from there.
@@ -83,19 +76,6 @@ void CQRVFlangerBase::updateSweep() {
     const int longDelay = delayAt(tune), shortDelay = delayAt(tune + value(kDepth));
     // A sweep that would pass the shortest delay keeps its width and moves up.
     const int shift = std::max(minDelay - shortDelay, 0);
-    centreDelay = static_cast<float>((longDelay + shortDelay + 2 * shift) / 2);
-    halfWidth = (longDelay - shortDelay) * 0.5f;
-}
-
-void CQRVFlangerBase::render(AudioBlock block) {
-    for (auto frame : block) {
-        const Stereo high = splitsBands ? impactFilter.process(frame.in) : frame.in;
-        const Stereo low = frame.in - high;
-        const Stereo sweep(leftOscillator.sine(), rightOscillator.triangle());
-        const Stereo tap = line.read(centreDelay + halfWidth * sweep);
-        line.write(high + feedback * tap);
-        frame.out = low + kDryGain * high + kWetGain * tap;
-        leftOscillator.advance();
-        rightOscillator.advance();
-    }
+    const float halfWidth = (longDelay - shortDelay) * 0.5f;
+    delay.setSweep((longDelay + shortDelay + 2 * shift) / 2, halfWidth, halfWidth);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "diraru/modulation/impact.h"
-#include "diraru/modulation/swept_delay_line.h"
-#include "diraru/modulation/triangle_oscillator.h"
+#include "diraru/modulation/swept_delay.h"
 #include "framework/par_relations.h"
 
 /// The body of both flangers: a delay of 1.1 to 12 ms with feedback, swept by a sine on the left and by a triangle on
@@ -11,7 +9,7 @@ class CQRVFlangerBase : public CQRVParRelations {
 public:
     enum Position { kFxTune = 1, kRate, kDepth, kRegeneration };
 
-    void reset() override { line.clear(); }
+    void reset() override { delay.clear(); }
 
 protected:
     using CQRVParRelations::CQRVParRelations;
@@ -21,16 +19,11 @@ private:
 
     void update(bool reinit) override;
     void updateSweep();
-    void render(AudioBlock block) override;
+    void render(AudioBlock block) override { delay.process(block); }
 
-    SweptDelayLine line;
-    /// A quarter of a period apart, so that the sine of the one and the triangle of the other rise together.
-    TriangleOscillator leftOscillator{1, TriangleOscillator::kFalling};
-    TriangleOscillator rightOscillator{0, TriangleOscillator::kRising};
-    Stereo centreDelay, halfWidth;  ///< In samples.
-    Stereo feedback;
-    CBiquadFilter impactFilter;
-    bool splitsBands = false;
+    /// The sides are a quarter period apart, so that the left sine and the right triangle rise together.
+    SweptDelay delay{{Stereo(1, 0), Stereo(TriangleOscillator::kFalling, TriangleOscillator::kRising)},
+                     SweptDelay::kTriangle};
 };
 
 /// K23.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 #include "diraru/modulation/triangle_oscillator.h"
 #include "framework/parameter.h"
-#include "framework/simd.h"
 
 enum LfoWaveform { kWaveTriangular, kWaveLogarithmic, kWaveRectangular, kWaveExponential, kWaveSinusoidal };
 
@@ -13,8 +11,8 @@ inline constexpr std::string_view kWaveLabels[] = {"Triangular", "Logarithmic", 
                                                    "Sinusoidal"};
 constexpr ParameterInfo waveShape() { return list("Wave shape", kWaveLabels); }
 
-/// The oscillator of the tremolo, the auto pan and the phasers. Its owner reads a value of -1..+1, then advances it.
-/// Only `reset` and a new sample rate restart it.
+/// The oscillator of the tremolo, the auto pan and the phasers. Its owner reads a value of -1..+1, the same on both
+/// sides, then advances it. Only `reset` and a new sample rate restart it.
 class CLfo {
 public:
     CLfo() { retune(); }
@@ -30,13 +28,13 @@ public:
     void advance() { oscillator.advance(); }
 
     /// Limited, because an oscillator that turned round during a standstill sums on towards 2.
-    float getSineValue() const { return limited(oscillator.sine()); }
+    Stereo getSineValue() const { return limited(oscillator.sine()); }
 
-    float getValue() const {
+    Stereo getValue() const {
         switch (waveform) {
-            case kWaveLogarithmic: return 2 * std::abs(getSineValue()) - 1;
+            case kWaveLogarithmic: return 2 * abs(getSineValue()) - 1;
             case kWaveRectangular: return limited(kEdgeSteepness * oscillator.sine());
-            case kWaveExponential: return 1 - 2 * std::abs(getSineValue());
+            case kWaveExponential: return 1 - 2 * abs(getSineValue());
             case kWaveSinusoidal: return getSineValue();
             default: return oscillator.triangle();
         }
@@ -46,7 +44,7 @@ private:
     /// The rectangle is a clipped sine, since upright edges would click.
     static constexpr float kEdgeSteepness = 7;
 
-    static float limited(float value) { return clamp(Quad(value), -1.0f, 1.0f).left(); }
+    static Stereo limited(Stereo value) { return clamp(value, -1.0f, 1.0f); }
     void retune();
 
     TriangleOscillator oscillator{1, TriangleOscillator::kFalling};

@@ -32,7 +32,7 @@ constexpr PedalInfo kBassPedal = {"K07", "Bass Phaser", kBassParameters, kBassPr
 constexpr float kImpactFrequencies[] = {400, 160, 100, kFullImpact};
 
 // Nominal: the corner is not prewarped, and lies at about 2 / pi of these.
-constexpr double kSweepBottomHz = 350, kSweepTopHz = 4520;
+constexpr float kSweepBottomHz = 350, kSweepTopHz = 4520;
 constexpr float kMaxFeedback = 0.75f;
 }  // namespace
 
@@ -58,12 +58,12 @@ void CQRVPhaserBase::reset() {
 
 void CQRVPhaserBase::update(bool reinit) {
     if (reinit) {
-        impactPreFilter = impactPostFilter = makeImpactFilter(kBiquadHighpass1, sampleRate);
+        impactPreFilter.prepare(kBiquadHighpass1, sampleRate);
+        impactPostFilter.prepare(kBiquadHighpass1, sampleRate);
         lfo.setSampleRate(sampleRate);
         reset();
     }
     const float crossover = impactFrequency();
-    splitsBands = crossover != kFullImpact;
     impactPreFilter.setFrequency(crossover);
     impactPostFilter.setFrequency(crossover);
 
@@ -72,7 +72,7 @@ void CQRVPhaserBase::update(bool reinit) {
     feedback = kMaxFeedback * value(kResonance) / 100;
 
     lfo.setRate(syncedHertz().value_or(value(kRate)));
-    const double nyquist = sampleRate / 2;
+    const float nyquist = sampleRate / 2;
     sweepSwing = (kSweepTopHz - kSweepBottomHz) / 2 / nyquist * value(kDepth) / 100;
     sweepCentre = kSweepBottomHz / nyquist + sweepSwing;
 }
@@ -80,17 +80,18 @@ void CQRVPhaserBase::update(bool reinit) {
 void CQRVPhaserBase::render(AudioBlock block) {
     Stereo phased = feedbackState;  // Each frame waits for this one value, so it must stay in a register.
     for (auto frame : block) {
-        const float corner = sweepCentre + sweepSwing * lfo.getSineValue();
+        const Stereo corner = sweepCentre + sweepSwing * lfo.getSineValue();
         const Stereo coefficient = (corner - 1) / (corner + 1);
         lfo.advance();
 
-        const Stereo high = splitsBands ? impactPreFilter.process(frame.in) : frame.in;
+        const Stereo high = impactPreFilter.upperBand(frame.in);
         const Stereo low = frame.in - high;
         phased = high + feedback * phased;
-#pragma GCC unroll 6
-        for (PhaserStage& stage : allpassStages) phased = stage.process(phased, coefficient);
-        const Stereo wet = splitsBands ? impactPostFilter.process(phased) : phased;
-        frame.out = low + dryGain * high + wetGain * wet;
+#pragma GCC unroll 3
+        for (int stage = 0; stage < kStages; stage += 2) {
+            phased = allpassStages[stage].processWith(allpassStages[stage + 1], phased, coefficient);
+        }
+        frame.out = low + dryGain * high + wetGain * impactPostFilter.upperBand(phased);
     }
     feedbackState = phased;
 }

@@ -15,6 +15,14 @@ struct PhaserStage {
         state = input - coefficient * output;
         return output;
     }
+
+    /// This stage and the next, with the sample crossing both in one step. The feedback loop makes every frame wait
+    /// for the one before, so the length of that path is what a phaser costs.
+    Stereo processWith(PhaserStage& next, Stereo input, Stereo coefficient) {
+        const Stereo output = (coefficient * coefficient) * input + (coefficient * state + next.state);
+        next.state = process(input, coefficient) - coefficient * output;
+        return output;
+    }
 };
 
 /// The body of both phasers: six all-passes with one swept corner, in a feedback loop, mixed with the input.
@@ -36,12 +44,11 @@ private:
     void render(AudioBlock block) override;
 
     CLfo lfo;
-    float sweepCentre = 0, sweepSwing = 0;  ///< The corner, as a share of half the sample rate.
+    Stereo sweepCentre, sweepSwing;  ///< The corner, as a share of half the sample rate.
     std::array<PhaserStage, kStages> allpassStages;
     Stereo feedback, feedbackState;
     Stereo dryGain, wetGain;
-    CBiquadFilter impactPreFilter, impactPostFilter;
-    bool splitsBands = false;
+    ImpactFilter impactPreFilter, impactPostFilter;
 };
 
 /// K25.

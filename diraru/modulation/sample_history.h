@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-/// The reverb works on one channel at a time, in slices of at most kSliceFrames, four frames to an instruction.
+/// Delay lines run one channel at a time, in slices of at most kSliceFrames, four frames to an instruction.
 /// A slice that is not a multiple of four is padded; what is computed for the padding is never used.
 inline constexpr int kSliceFrames = 128;
 using Slice = std::array<float, kSliceFrames>;

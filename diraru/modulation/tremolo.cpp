@@ -1,5 +1,7 @@
 #include "diraru/modulation/tremolo.h"
 
+#include <cmath>
+
 namespace {
 constexpr ParameterInfo kParameters[] = {
     linear(kTempoName, 10, 700, "BPM"), waveShape(), percent("Depth"), syncDivision(), tapMode(),

@@ -17,6 +17,5 @@ private:
     void render(AudioBlock block) override;
 
     CLfo lfo;
-    float gainCentre = 1;
-    float gainSwing = 0;
+    Stereo gainCentre, gainSwing;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "diraru/modulation/impact.h"
+#include "diraru/modulation/sample_history.h"
+#include "diraru/modulation/triangle_oscillator.h"
+#include "framework/audio_block.h"
+
+/// The whole number of samples nearest to a time in tenths of a millisecond.
+inline int samplesInTenths(int tenths, double sampleRate) {
+    return (tenths * static_cast<int>(sampleRate) + 5000) / 10000;
+}
+
+/// The circuit of the choruses and the flangers: on each side a delay line whose tap an oscillator moves, mixed with
+/// the input. The band below the Impact frequency goes round all of it.
+class SweptDelay {
+public:
+    /// What the right tap follows. The left one always follows the sine.
+    enum RightShape { kSine, kTriangle };
+
+    SweptDelay(TriangleOscillator start, RightShape shape) : oscillator(start), rightShape(shape) {}
+
+    /// Leaves it silent. The oscillator runs on, here and in `clear`.
+    void prepare(int delayLength, BiquadType impactHighpass, double sampleRate);
+    void clear();
+    /// In samples: the middle of the sweep, and how far each tap swings to either side of it.
+    void setSweep(int centre, float leftSwing, float rightSwing);
+    void process(AudioBlock block);
+
+    TriangleOscillator oscillator;
+    ImpactFilter impact;
+    float feedback = 0, dryGain = 1, wetGain = 0;
+
+private:
+    /// One side's delay line, and its share of the slice in hand.
+    struct Side {
+        SampleHistory line;
+        float swing = 0;
+        Slice sweep = {};   ///< The oscillator's values.
+        Slice signal = {};  ///< First the upper band of the input, then what the effect adds to the input.
+    };
+
+    void splitAndSweep(AudioBlock slice);
+    void delay(Side& side, int frames) const;
+    void mix(AudioBlock slice) const;
+
+    const RightShape rightShape;
+    float centreDelay = 0;
+    Side left, right;
+};
