@@ -36,7 +36,12 @@ constexpr float kImpactFrequencies[] = {400, 140, kFullImpact};
 constexpr int kBaseDelayTenths = 60, kDepthTenths = 10, kLineTenths = kBaseDelayTenths + 2 * kDepthTenths + 1;
 /// The share of the depth that Stereo can move from the right tap to the left.
 constexpr float kStereoSpread = 0.74f;
+
+SweptDelay circuit() { return {{1, TriangleOscillator::kRising}, SweptDelay::kSine}; }
 }  // namespace
+
+CQRVChorusBase::CQRVChorusBase(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize)
+    : CQRVSweptDelayBase(pedal, initialSampleRate, initialBlockSize, circuit()) {}
 
 CQRVChorusDSP::CQRVChorusDSP(double initialSampleRate, int initialBlockSize)
     : CQRVChorusBase(kGuitarPedal, initialSampleRate, initialBlockSize) {
@@ -51,13 +56,11 @@ CQRVChorusBassDSP::CQRVChorusBassDSP(double initialSampleRate, int initialBlockS
 float CQRVChorusBassDSP::impactFrequency() const { return kImpactFrequencies[choice(kImpact)]; }
 
 void CQRVChorusBase::update(bool reinit) {
-    if (reinit) delay.prepare(samplesInTenths(kLineTenths, sampleRate), kBiquadHighpass1, sampleRate);
-    delay.impact.setFrequency(impactFrequency());
-    delay.oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
+    updateCircuit(reinit, kLineTenths, kBiquadHighpass1, value(kRate));
     delay.wetGain = value(kMix) / 100;
     delay.dryGain = 1 - delay.wetGain;
 
-    const float depth = samplesInTenths(kDepthTenths, sampleRate) * value(kDepth) / 100;
+    const float depth = samplesInTenths(kDepthTenths) * value(kDepth) / 100;
     const float spread = kStereoSpread * value(kStereo) / 100;
-    delay.setSweep(samplesInTenths(kBaseDelayTenths, sampleRate), (1 + spread) * depth, (1 - spread) * depth);
+    delay.setSweep(samplesInTenths(kBaseDelayTenths), (1 + spread) * depth, (1 - spread) * depth);
 }

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "diraru/modulation/swept_delay.h"
-#include "framework/par_relations.h"
+#include "diraru/modulation/swept_delay_base.h"
 
 /// The body of both choruses: the input mixed with a copy whose delay swings around 6 ms, further on the left.
-class CQRVChorusBase : public CQRVParRelations {
+class CQRVChorusBase : public CQRVSweptDelayBase {
 public:
     enum Position { kMix = 1, kRate, kDepth, kStereo };
 
-    void reset() override { delay.clear(); }
-
 protected:
-    using CQRVParRelations::CQRVParRelations;
+    CQRVChorusBase(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize);
 
 private:
-    virtual float impactFrequency() const { return kFullImpact; }
-
     void update(bool reinit) override;
-    void render(AudioBlock block) override { delay.process(block); }
-
-    SweptDelay delay{{1, TriangleOscillator::kRising}, SweptDelay::kSine};
 };
 
 /// K19.

@@ -41,7 +41,15 @@ constexpr float kImpactFrequencies[] = {400, 120, kFullImpact};
 constexpr int kMinDelayTenths = 11, kMaxDelayTenths = 120, kLineTenths = kMaxDelayTenths + 10;
 constexpr float kMinFeedback = 0.10f, kMaxFeedback = 0.88f;
 constexpr float kDryGain = 0.58f, kWetGain = 0.5f;
+
+/// The sides are a quarter period apart, so that the left sine and the right triangle rise together.
+SweptDelay circuit() {
+    return {{Stereo(1, 0), Stereo(TriangleOscillator::kFalling, TriangleOscillator::kRising)}, SweptDelay::kTriangle};
+}
 }  // namespace
+
+CQRVFlangerBase::CQRVFlangerBase(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize)
+    : CQRVSweptDelayBase(pedal, initialSampleRate, initialBlockSize, circuit()) {}
 
 CQRVFlangerDSP::CQRVFlangerDSP(double initialSampleRate, int initialBlockSize)
     : CQRVFlangerBase(kGuitarPedal, initialSampleRate, initialBlockSize) {
@@ -56,9 +64,7 @@ CQRVFlangerBassDSP::CQRVFlangerBassDSP(double initialSampleRate, int initialBloc
 float CQRVFlangerBassDSP::impactFrequency() const { return kImpactFrequencies[choice(kImpact)]; }
 
 void CQRVFlangerBase::update(bool reinit) {
-    if (reinit) delay.prepare(samplesInTenths(kLineTenths, sampleRate), kBiquadHighpass2, sampleRate);
-    delay.impact.setFrequency(impactFrequency());
-    delay.oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
+    updateCircuit(reinit, kLineTenths, kBiquadHighpass2, value(kRate));
     delay.dryGain = kDryGain;
     delay.wetGain = kWetGain;
     delay.feedback = std::lerp(kMinFeedback, kMaxFeedback, value(kRegeneration) / 100);
@@ -67,8 +73,8 @@ void CQRVFlangerBase::update(bool reinit) {
 
 /// Fx Tune shortens the long end of the sweep, and Depth reaches on from there.
 void CQRVFlangerBase::updateSweep() {
-    const int minDelay = samplesInTenths(kMinDelayTenths, sampleRate);
-    const int maxDelay = samplesInTenths(kMaxDelayTenths, sampleRate);
+    const int minDelay = samplesInTenths(kMinDelayTenths);
+    const int maxDelay = samplesInTenths(kMaxDelayTenths);
     const auto delayAt = [&](double percentage) {
         return maxDelay - static_cast<int>(percentage / 100 * (maxDelay - minDelay) + 0.5);
     };

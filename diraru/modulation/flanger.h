@@ -1,29 +1,19 @@
 #pragma once
 
-#include "diraru/modulation/swept_delay.h"
-#include "framework/par_relations.h"
+#include "diraru/modulation/swept_delay_base.h"
 
 /// The body of both flangers: a delay of 1.1 to 12 ms with feedback, swept by a sine on the left and by a triangle on
 /// the right.
-class CQRVFlangerBase : public CQRVParRelations {
+class CQRVFlangerBase : public CQRVSweptDelayBase {
 public:
     enum Position { kFxTune = 1, kRate, kDepth, kRegeneration };
 
-    void reset() override { delay.clear(); }
-
 protected:
-    using CQRVParRelations::CQRVParRelations;
+    CQRVFlangerBase(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize);
 
 private:
-    virtual float impactFrequency() const { return kFullImpact; }
-
     void update(bool reinit) override;
     void updateSweep();
-    void render(AudioBlock block) override { delay.process(block); }
-
-    /// The sides are a quarter period apart, so that the left sine and the right triangle rise together.
-    SweptDelay delay{{Stereo(1, 0), Stereo(TriangleOscillator::kFalling, TriangleOscillator::kRising)},
-                     SweptDelay::kTriangle};
 };
 
 /// K23.

@@ -5,11 +5,6 @@
 #include "diraru/modulation/triangle_oscillator.h"
 #include "framework/audio_block.h"
 
-/// The whole number of samples nearest to a time in tenths of a millisecond.
-inline int samplesInTenths(int tenths, double sampleRate) {
-    return (tenths * static_cast<int>(sampleRate) + 5000) / 10000;
-}
-
 /// The circuit of the choruses and the flangers: on each side a delay line whose tap an oscillator moves, mixed with
 /// the input. The band below the Impact frequency goes round all of it.
 class SweptDelay {
@@ -17,7 +12,7 @@ public:
     /// What the right tap follows. The left one always follows the sine.
     enum RightShape { kSine, kTriangle };
 
-    SweptDelay(TriangleOscillator start, RightShape shape) : oscillator(start), rightShape(shape) {}
+    SweptDelay(const TriangleOscillator& start, RightShape shape) : oscillator(start), rightShape(shape) {}
 
     /// Leaves it silent. The oscillator runs on, here and in `clear`.
     void prepare(int delayLength, BiquadType impactHighpass, double sampleRate);
