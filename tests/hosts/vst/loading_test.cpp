@@ -87,11 +87,11 @@ size_t heapInUse() {
     return total;
 }
 
-/// Windows hands out the lowest free one, so a leak shows as a rise.
-DWORD nextThreadLocalSlot() {
-    const DWORD slot = TlsAlloc();
-    TlsFree(slot);
-    return slot;
+size_t freeThreadLocalSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) slots.push_back(slot);
+    for (DWORD slot : slots) TlsFree(slot);
+    return slots.size();
 }
 
 TEST(Dlls, AThousandLoadsAndUnloadsLeakNothingOfOurs) {
@@ -102,12 +102,12 @@ TEST(Dlls, AThousandLoadsAndUnloadsLeakNothingOfOurs) {
     };
     for (int round = 0; round < 10; ++round) visit();
     const size_t heapBefore = heapInUse();
-    const DWORD slotBefore = nextThreadLocalSlot();
+    const size_t slotsBefore = freeThreadLocalSlots();
     for (int round = 0; round < 1000; ++round) visit();
 
     EXPECT_EQ(GetModuleHandleA(path.c_str()), nullptr);
     // MinGW's own runtime loses about 400 bytes a load, even in an empty DLL.
     EXPECT_LT(heapInUse(), heapBefore + 1000 * 600);
-    EXPECT_EQ(nextThreadLocalSlot(), slotBefore);
+    EXPECT_EQ(freeThreadLocalSlots(), slotsBefore);
 }
 }  // namespace
