@@ -19,15 +19,15 @@ pedal(160 K05 SpeakerSimulatorBass   drive/bass_speaker            301 303 117 1
 pedal(55  K02 Exciter                drive/exciter                 450 451 452 453 116)
 
 # Modulation, delay and reverb
-pedal( 90 K19 Chorus                 modulation/chorus             111 112 108)
-pedal( 95 K11 ChorusBass             modulation/chorus             111 112 108 402)
-pedal( 65 K23 Flanger                modulation/flanger            111 112 108)
-pedal( 70 K09 FlangerBass            modulation/flanger            111 112 108 402)
+pedal(90  K19 Chorus                 modulation/chorus             111 112 108)
+pedal(95  K11 ChorusBass             modulation/chorus             111 112 108 402)
+pedal(65  K23 Flanger                modulation/flanger            111 112 108)
+pedal(70  K09 FlangerBass            modulation/flanger            111 112 108 402)
 pedal(135 K25 Phaser                 modulation/phaser             111 112 108)
 pedal(140 K07 PhaserBass             modulation/phaser             111 112 108 403)
 pedal(180 K20 Tremolo                modulation/tremolo            111 112 108 301 303 320)
-pedal(  5 K22 AutoPan                modulation/auto_pan           111 112 108 320)
-pedal( 20 K13 BPMDelay               modulation/bpm_delay          111 112 108 400)
+pedal(5   K22 AutoPan                modulation/auto_pan           111 112 108 320)
+pedal(20  K13 BPMDelay               modulation/bpm_delay          111 112 108 400)
 pedal(155 K06 Reverb                 modulation/reverb             321)
 
 # Dynamics, EQ, wah and pitch
