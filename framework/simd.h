@@ -84,4 +84,5 @@ struct StereoDouble {
     friend StereoDouble operator+(StereoDouble a, StereoDouble b) { return _mm_add_pd(a.lanes, b.lanes); }
     friend StereoDouble operator-(StereoDouble a, StereoDouble b) { return _mm_sub_pd(a.lanes, b.lanes); }
     friend StereoDouble operator*(StereoDouble a, StereoDouble b) { return _mm_mul_pd(a.lanes, b.lanes); }
+    friend StereoDouble operator/(StereoDouble a, StereoDouble b) { return _mm_div_pd(a.lanes, b.lanes); }
 };

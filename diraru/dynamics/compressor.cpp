@@ -50,7 +50,7 @@ void CQRVCompressorDSP::update(bool reinit) {
     // The target falls only for the moment of a new peak, so the faster speed is the one that governs most of the time.
     smoother.setCoefficients(std::max(attack, release), std::min(attack, release));
 
-    const float thresholdDb = value(kThreshold), ratio = value(kRatio);
+    const double thresholdDb = value(kThreshold), ratio = value(kRatio);
     inverseThreshold = 1 / dbToGain(thresholdDb);
     exponent = ratio == kLimiterRatio ? -1 : 1 / ratio - 1;
     makeUpGain = choice(kAutoGain) ? dbToGain(kMakeUpShare * exponent * thresholdDb) : 1;
@@ -60,8 +60,8 @@ void CQRVCompressorDSP::render(AudioBlock block) {
     for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
         const AudioBlock slice = block.slice(start, ControlSignal::kLength);
         followEnvelope(slice);
-        control.map(slice.frames,
-                    [&](Quad level) { return fastExp2(exponent * fastLog2(max(level * inverseThreshold, 1))); });
+        // The smoother chooses its speed by changes of a few last bits, so a cheaper power would be heard.
+        control.map(slice.frames, [&](Quad level) { return exactPow(max(level * inverseThreshold, 1), exponent); });
         applyGain(slice);
     }
     activityLamp.store(smoother.getGain() * makeUpGain < kLampGain, std::memory_order_relaxed);

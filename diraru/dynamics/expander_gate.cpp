@@ -1,17 +1,23 @@
 #include "diraru/dynamics/expander_gate.h"
 
+#include <limits>
+
 #include "framework/fast_math.h"
 #include "framework/units.h"
 
 namespace {
-constexpr float kInitialEnvelope = 1e-6f, kEnvelopeDecay = 0.01f, kEnvelopeRise = 0.4f;
+constexpr float kInitialLevel = 1e-6f, kEnvelopeDecay = 0.01f, kEnvelopeRise = 0.4f;
 constexpr float kGateExponent = 10000;
 constexpr int kFramesPerDecision = 20;
 constexpr float kLampGain = 0.707f;
-/// An envelope that was flushed to 0 counts as this level, where a float's own rounding would have halted its decay.
-constexpr double kSilenceLevel = 7e-44;
-/// Below the smallest float all targets are equal, and so count as no longer falling.
-constexpr float kLowestOctave = -150;
+
+/// In silence the envelope and the target sink into the denormals, and where they stop falling the attack takes over
+/// from the release. Both are kept this much too large, so that flushing to zero does not move that moment.
+constexpr float kHeadroomOctaves = 32, kHeadroom = 0x1p32f;
+/// Rounding halts the decay of a float at 50 of its smallest steps.
+constexpr float kEnvelopeFloor = 50 * (kHeadroom * std::numeric_limits<float>::denorm_min());
+/// Adding this makes the smallest targets as coarse as denormals.
+constexpr float kTargetFloor = kHeadroom * std::numeric_limits<float>::min();
 
 constexpr ParameterInfo kParameters[] = {
     linear("Treshold Level", -60, 0, "dB", 0.5),
@@ -45,11 +51,10 @@ CQRVExpanderGateDSP::CQRVExpanderGateDSP(double initialSampleRate, int initialBl
 void CQRVExpanderGateDSP::update(bool reinit) {
     if (reinit) {
         activityLamp = false;
-        envelope = kInitialEnvelope;
         follower = {};
+        envelope = follower.target = kInitialLevel * kHeadroom;
     }
     inverseThreshold = 1 / dbToGain(value(kThreshold));
-    silenceOctaves = std::log2(kSilenceLevel * inverseThreshold);
 
     const float slope = 1 - normalizedValue(kRatio);
     exponent = slope > 0 ? 1 / slope - 1 : kGateExponent;
@@ -64,9 +69,7 @@ void CQRVExpanderGateDSP::render(AudioBlock block) {
     for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
         const AudioBlock slice = block.slice(start, ControlSignal::kLength);
         followEnvelope(detected + start, slice.frames);
-        octaves.map(slice.frames, [&](Quad level) { return targetOctaves(level); });
-        targets = octaves;
-        targets.map(slice.frames, [](Quad target) { return fastExp2(target); });
+        control.map(slice.frames, [&](Quad level) { return targetGain(level); });
         applyGain(slice);
     }
     activityLamp.store(follower.gain < kLampGain, std::memory_order_relaxed);
@@ -76,29 +79,29 @@ void CQRVExpanderGateDSP::followEnvelope(const float* samples, int frames) {
     Quad level = envelope;
     for (int frame = 0; frame < frames; ++frame) {
         // Both ways at once, because this recursion sets the pedal's speed: the rise wins if the input is the higher.
-        const Quad risen = (1 - kEnvelopeDecay - kEnvelopeRise) * level + kEnvelopeRise * std::abs(samples[frame]);
-        level = max(risen, (1 - kEnvelopeDecay) * level);
-        octaves[frame] = level.left();
+        const Quad rise = kEnvelopeRise * kHeadroom * std::abs(samples[frame]);
+        const Quad risen = (1 - kEnvelopeDecay - kEnvelopeRise) * level + rise;
+        level = max(risen, max((1 - kEnvelopeDecay) * level, kEnvelopeFloor));
+        control[frame] = level.left();
     }
     envelope = level.left();
 }
 
-Quad CQRVExpanderGateDSP::targetOctaves(Quad level) const {
-    const Quad aboveThreshold = select(level > 0, fastLog2(level * inverseThreshold), silenceOctaves);
-    return clamp(exponent * aboveThreshold, kLowestOctave, 0);
+Quad CQRVExpanderGateDSP::targetGain(Quad level) const {
+    const Quad shortfall = min(fastLog2(level * inverseThreshold, -kHeadroomOctaves), 0);
+    return fastExp2(exponent * shortfall, kHeadroomOctaves) + kTargetFloor;
 }
 
 void CQRVExpanderGateDSP::applyGain(AudioBlock slice) {
     Follower state = follower;
     for (int frame = 0; frame < slice.frames; ++frame) {
         if (state.framesToDecision-- == 0) {
-            state.coefficient = state.targetOctaves <= octaves[frame] ? attack : release;
+            state.coefficient = state.target <= control[frame] ? attack : release;
             state.framesToDecision = kFramesPerDecision - 1;
         }
         slice.write(frame, slice.read(frame) * state.gain);
-        state.gain = (1 - state.coefficient) * state.gain + state.coefficient * state.target;
-        state.target = targets[frame];
-        state.targetOctaves = octaves[frame];
+        state.gain = (1 - state.coefficient) * state.gain + state.coefficient * (state.target / kHeadroom);
+        state.target = control[frame];
     }
     follower = state;
 }

@@ -18,23 +18,20 @@ private:
     void render(AudioBlock block) override;
     void rest() override { activityLamp.store(false, std::memory_order_relaxed); }
     void followEnvelope(const float* samples, int frames);
-    Quad targetOctaves(Quad level) const;
+    Quad targetGain(Quad level) const;
     void applyGain(AudioBlock slice);
 
     float inverseThreshold = 1;
-    float silenceOctaves = 0;  ///< Where digital silence lies, from the threshold.
-    float exponent = 0;        ///< Below the threshold, the gain is the shortfall to this power.
+    float exponent = 0;  ///< Below the threshold, the gain is the shortfall to this power.
     float attack = 1, release = 1;
 
     float envelope = 0;
     /// The gain follows the target of the frame before, at a speed that may change only now and then.
     struct Follower {
         float gain = 0;
-        float target = 1e-6f;
-        float targetOctaves = -19.93f;
+        float target = 0;
         float coefficient = 0;
         int framesToDecision = 0;
     } follower;
-    ControlSignal octaves;  ///< The envelope, and then the target gain's logarithm.
-    ControlSignal targets;
+    ControlSignal control;  ///< The envelope, and then the target gain.
 };

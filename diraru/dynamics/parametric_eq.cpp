@@ -79,10 +79,12 @@ void CQRVParametricEQDSP::render(AudioBlock block) {
     const StereoDouble b0 = section.b0, b1 = section.b1, b2 = section.b2, a1 = section.a1, a2 = section.a2;
     StereoDouble first = s1, second = s2;
     for (auto frame : block) {
-        const StereoDouble input(frame.in), output = b0 * input + first;
+        const StereoDouble input(frame.in);
+        const Stereo filtered = (b0 * input + first).narrowed();
+        const StereoDouble output(filtered);
         first = b1 * input + second - a1 * output;
         second = b2 * input - a2 * output;
-        frame.out = outputGain * output.narrowed();
+        frame.out = outputGain * filtered;
     }
     s1 = first;
     s2 = second;

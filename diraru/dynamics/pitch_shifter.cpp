@@ -41,7 +41,7 @@ Quad wrapped(Quad turns) { return turns - nearestInteger(turns); }
 /// Advances two phases and keeps them wrapped, so that they are as exact after an hour as at the start.
 Quad advancePair(double* phases, Quad turns) {
     const StereoDouble sum = StereoDouble(_mm_loadu_pd(phases)) + StereoDouble(turns);
-    const StereoDouble rest = sum - _mm_cvtepi32_pd(_mm_cvtpd_epi32(sum.lanes));
+    const StereoDouble rest = sum - nearestInteger(sum);
     _mm_storeu_pd(phases, rest.lanes);
     return rest.narrowed();
 }

@@ -16,11 +16,12 @@ void WahFilter::process(AudioBlock slice, const ControlSignal& centres) {
     for (int frame = 0; frame < slice.frames; frame += 4) {
         const Quad centre = centres.quadAt(frame);
         const Quad tangent = fastTan(centre * bandwidthPerHz);
-        const Quad width = (tangent - 1) / (tangent + 1);
+        // At low frequencies the last bit of either coefficient is heard, so each is rounded only once, at the end.
+        const Quad width = 2 * tangent / (tangent + 1) - 1;
         // The polynomial overshoots near half the sample rate, which would make the filter unstable.
         const Quad cosine = max(fastCos(centre * radiansPerHz), -1);
         widths.setQuad(frame, width);
-        tunings.setQuad(frame, (width - 1) * cosine);
+        tunings.setQuad(frame, (width + 1) * cosine - 2 * cosine);
     }
 
     Stereo first = s1, second = s2;

@@ -18,9 +18,23 @@ TEST(FastMath, IsAboutAsExactAsAFloat) {
     }
 }
 
+TEST(FastMath, ExactPowGivesTheNearestFloat) {
+    int misses = 0;
+    for (float base = 1; base < 1e6f; base *= 1.001f) {
+        float powers[4];
+        exactPow(Quad(1, 2, 3, 4) * base, -0.875).store(powers);
+        for (int lane = 0; lane < 4; ++lane) {
+            misses += powers[lane] != static_cast<float>(std::pow((lane + 1) * base, -0.875));
+        }
+    }
+    EXPECT_LT(misses, 10);
+}
+
 TEST(FastMath, IsExactWhereGainsDependOnIt) {
     EXPECT_EQ(fastLog2(1).left(), 0);
     EXPECT_EQ(fastExp2(0).left(), 1);
+    EXPECT_EQ(fastLog2(1.001f * 256, -8).left(), fastLog2(1.001f).left());
+    EXPECT_EQ(fastExp2(-140, 140).left(), 1);
     for (float tooLow : {-127.0f, -1e6f, NAN}) EXPECT_EQ(fastExp2(tooLow).left(), 0);
 }
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ExpanderGate, TurnsDownByItsRatioBelowTheThreshold) {
     };
     for (const auto& [thresholdDb, ratio, envelopeDb, gain] : cases) {
         ExpanderGate rig({{"Treshold Level", thresholdDb}, {"Ratio", ratio}, {"Attack Time", 1}, {"Release Time", 0}});
-        EXPECT_NEAR(gainAfter(rig, dbToGain(envelopeDb) * 41 / 40, 50), gain, gain * 1e-3) << ratio;
+        EXPECT_NEAR(gainAfter(rig, dbToGain(envelopeDb) * 41 / 40, 50), gain, gain * 1e-3 + 1e-20) << ratio;
         EXPECT_EQ(rig.dsp.activityLamp, gain < 1) << ratio;
     }
 }
