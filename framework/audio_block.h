@@ -25,6 +25,11 @@ struct AudioBlock {
         return {{in[0] + start, in[1] + start}, {out[0] + start, out[1] + start}, std::min(length, frames - start)};
     }
 
+    template <class Render>
+    void forEachSlice(int length, Render render) const {
+        for (int start = 0; start < frames; start += length) render(slice(start, length));
+    }
+
     /// Writes left plus right of the input to `mono`.
     void sumChannels(float* mono) const {
         for (int index = 0; index < frames; ++index) mono[index] = in[0][index] + in[1][index];

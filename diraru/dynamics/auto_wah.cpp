@@ -55,11 +55,10 @@ void CQRVAutoWahDSP::update(bool reinit) {
 }
 
 void CQRVAutoWahDSP::render(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
-        const AudioBlock slice = block.slice(start, ControlSignal::kLength);
+    block.forEachSlice(ControlSignal::kLength, [&](AudioBlock slice) {
         sweep(slice);
         filter.process(slice, centres);
-    }
+    });
 }
 
 void CQRVAutoWahDSP::sweep(AudioBlock slice) {

@@ -57,13 +57,12 @@ void CQRVCompressorDSP::update(bool reinit) {
 }
 
 void CQRVCompressorDSP::render(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
-        const AudioBlock slice = block.slice(start, ControlSignal::kLength);
+    block.forEachSlice(ControlSignal::kLength, [&](AudioBlock slice) {
         followEnvelope(slice);
         // The smoother chooses its speed by changes of a few last bits, so a cheaper power would be heard.
         control.map(slice.frames, [&](Quad level) { return exactPow(max(level * inverseThreshold, 1), exponent); });
         applyGain(slice);
-    }
+    });
     activityLamp.store(smoother.getGain() * makeUpGain < kLampGain, std::memory_order_relaxed);
 }
 

@@ -36,10 +36,10 @@ float exactCoefficient(double milliseconds, double sampleRate) {
     return milliseconds > 0 ? 1 - std::exp(-2200 / (sampleRate * milliseconds)) : 1;
 }
 
-const float* louderChannel(AudioBlock block) {
+int louderChannel(AudioBlock block) {
     Stereo energy;
     for (auto frame : block) energy += frame.in * frame.in;
-    return block.in[energy.left() < energy.right()];
+    return energy.left() < energy.right() ? 1 : 0;
 }
 }  // namespace
 
@@ -65,13 +65,12 @@ void CQRVExpanderGateDSP::update(bool reinit) {
 }
 
 void CQRVExpanderGateDSP::render(AudioBlock block) {
-    const float* const detected = louderChannel(block);
-    for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
-        const AudioBlock slice = block.slice(start, ControlSignal::kLength);
-        followEnvelope(detected + start, slice.frames);
+    const int detected = louderChannel(block);
+    block.forEachSlice(ControlSignal::kLength, [&](AudioBlock slice) {
+        followEnvelope(slice.in[detected], slice.frames);
         control.map(slice.frames, [&](Quad level) { return targetGain(level); });
         applyGain(slice);
-    }
+    });
     activityLamp.store(follower.gain < kLampGain, std::memory_order_relaxed);
 }
 

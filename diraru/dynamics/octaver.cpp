@@ -42,8 +42,7 @@ void CQRVOctaverDSP::update(bool reinit) {
 
 void CQRVOctaverDSP::render(AudioBlock block) {
     float mono[kSliceLength], lower[kSliceLength] = {}, upper[kSliceLength] = {};
-    for (int start = 0; start < block.frames; start += kSliceLength) {
-        const AudioBlock slice = block.slice(start, kSliceLength);
+    block.forEachSlice(kSliceLength, [&](AudioBlock slice) {
         slice.sumChannels(mono);
         // An octave that is turned down costs nothing, and later carries on where it stopped.
         if (lowerLevel != 0) lowerShifter->process(mono, lower, slice.frames);
@@ -52,5 +51,5 @@ void CQRVOctaverDSP::render(AudioBlock block) {
             slice.write(frame,
                         cleanLevel * slice.read(frame) + (lowerLevel * lower[frame] + upperLevel * upper[frame]));
         }
-    }
+    });
 }

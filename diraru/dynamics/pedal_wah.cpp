@@ -44,13 +44,12 @@ void CQRVPedalWahDSP::update(bool reinit) {
 void CQRVPedalWahDSP::updatePedal() { position += target > position ? kSlewPerFrame : -kSlewPerFrame; }
 
 void CQRVPedalWahDSP::render(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += ControlSignal::kLength) {
-        const AudioBlock slice = block.slice(start, ControlSignal::kLength);
+    block.forEachSlice(ControlSignal::kLength, [&](AudioBlock slice) {
         for (int frame = 0; frame < slice.frames; ++frame) {
             updatePedal();
             centres[frame] = position;
         }
         centres.map(slice.frames, [&](Quad travel) { return heelFrequency * fastExp2(sweepOctaves * travel); });
         filter.process(slice, centres);
-    }
+    });
 }
