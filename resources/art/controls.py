@@ -9,6 +9,7 @@ from studio import (ALUMINIUM, ANODISED, BAKELITE, BRASS, CHROME, KEYCAP, VOID, 
                     chamfer, filmstrip, inside, ramp, round_over)
 
 IVORY = Material("#fbf6e8", gloss=0.2)
+SATIN_BLACK = Material("#161619", gloss=0.5)  # A brighter highlight would pass for the pointer.
 NICKEL = Material("#dcdcd8", gloss=0.6, metal=0.8)
 RUBBER = Material("#232326", gloss=0.22)
 AMBER = "#ffb13d"
@@ -25,8 +26,8 @@ class Knob:
 
 
 # Two faces put a big and a small knob 35 pixels apart, so the radii cannot add up to more.
-SMALL_KNOB = Knob(side=45, radius=13.8, cap_radius=6.6, flutes=18, handle_side=24, dot_radius=2.0)
-BIG_KNOB = Knob(side=63, radius=20.8, cap_radius=13.2, flutes=26, handle_side=28, dot_radius=2.2)
+SMALL_KNOB = Knob(side=45, radius=13.8, cap_radius=6.3, flutes=18, handle_side=24, dot_radius=2.35)
+BIG_KNOB = Knob(side=63, radius=20.8, cap_radius=13.2, flutes=26, handle_side=28, dot_radius=2.5)
 
 
 def spun_metal(scene, x, y):
@@ -52,12 +53,12 @@ def knob_body(knob):
     radius = scene.radius(centre, centre)
     knurl = 0.3 * (1 + np.cos(knob.flutes * scene.bearing(centre, centre))) * ramp(radius - knob.radius, -2.4, -0.6)
     grip = radius - knob.radius + knurl
-    crown = 1.7 * (1 - (radius / knob.radius) ** 2)
-    scene.build(grip, BAKELITE, 7.5 + round_over(grip, 2.4) + crown)
+    crown = 1.1 * (1 - (radius / knob.radius) ** 2)
+    scene.build(grip, SATIN_BLACK, 7.5 + round_over(grip, 2.4) + crown)
     cap = radius - knob.cap_radius
     scene.build(cap - 0.5, VOID, 10)
-    scene.build(cap, CHROME, 10.2 + 0.6 * chamfer(cap, 1.1))
-    scene.build(cap + 1.1, ALUMINIUM, 10.86, spun_metal(scene, centre, centre))
+    scene.build(cap, CHROME, 10.2 + 0.6 * chamfer(cap, 1.1), 0.7)
+    scene.build(cap + 1.1, ALUMINIUM, 10.86, 0.86 * spun_metal(scene, centre, centre))
     return scene.photograph()
 
 
@@ -67,7 +68,7 @@ def knob_handle(knob):
     centre = knob.handle_side / 2
     dot = scene.radius(centre, centre) - knob.dot_radius
     scene.build(dot, IVORY, 0.1 * round_over(dot, knob.dot_radius))
-    scene.shine(0.15 * inside(dot), WHITE)
+    scene.shine(0.3 * inside(dot), WHITE)
     return scene.photograph()
 
 
@@ -175,7 +176,7 @@ def fader_cap(width, height):
     cap = box_distance(across, along, 5.5, 8, 1.6)
     dish = 0.035 * np.minimum(np.abs(along), 6) ** 2
     scene.build(cap, Material("#26272b", gloss=0.6), 3 + round_over(cap, 1.5) + dish)
-    scene.coat(inside(box_distance(across, along, 4.8, 0.8, 0)), IVORY, 1.2)
+    scene.coat(inside(box_distance(across, along, 5, 0.95, 0)), IVORY, 1.8)
     return scene.photograph()
 
 

@@ -82,12 +82,12 @@ def _heading(face, text, baseline, left, right):
         face.print.box(start, baseline - 3, end, baseline - 2, face.faint)
 
 
-def _slide_switch(face, left, top, names, size):
+def _slide_switch(face, left, baseline, names, size):
     """Names, a word to a line, below the positions of a switch 132 pixels wide."""
     pitch = 132 / len(names)
     for position, name in enumerate(names):
         for row, word in enumerate(name.split()):
-            face.label(word, left + (position + 0.5) * pitch, top + 13 + size + 6 * row, size, room=pitch - 4)
+            face.label(word, left + (position + 0.5) * pitch, baseline + 7 * row, size, room=pitch - 4)
 
 
 def _two_way_switch(face, title, left, right):
@@ -146,12 +146,12 @@ def tone_stack(face, types):
         _knob(face, centre, SMALL_KNOB, label, ABOVE_ROW)
     face.label("TYPE", 26.5, 105, 7)
     face.print.polygon([(41, 98.5), (45.5, 101.5), (41, 104.5)], face.ink)
-    _slide_switch(face, 48, 95, types, 5)
+    _slide_switch(face, 48, 112, types, 5)
 
 
 def impact_switch(face, *names):
     _heading(face, "IMPACT", 230, 32, 150)
-    _slide_switch(face, 25, 231, names, 6)
+    _slide_switch(face, 25, 251, names, 6)
 
 
 def tagline(face, text):
