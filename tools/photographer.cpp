@@ -18,7 +18,7 @@ void photograph(const PedalEntry& pedal, const std::string& path) {
     const Library library(Library::pathOf(pedal.deliverable));
     VstHost host(library.vstEntry(), kRate);
     const EditorWindow window(host);
-    host.play(pluck(110, 0.9, kRate * 5 / 4, kRate));  // Long enough for the tuner to settle.
+    for (int note = 0; note < 4; ++note) host.play(pluck(110, 0.9, kRate * 3 / 4, kRate));  // Lets the tuner settle.
     for (int tick = 0; tick < kTicksToSettle; ++tick) host.dispatch(effEditIdle);
     handleMessages(30);
 
