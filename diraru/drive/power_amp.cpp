@@ -85,12 +85,11 @@ inline Stereo CPowerAmpStage::pushPull(Quad grids) const {
 
 /// One pass for each curve: a frame's way through all three is too long for the processor to overlap with the next.
 void CPowerAmpStage::process(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += kSliceFrames) {
-        const AudioBlock slice = block.slice(start, kSliceFrames);
+    block.forEachSlice(kSliceFrames, [&](AudioBlock slice) {
         for (int i = 0; i < slice.frames; ++i) scratch[i] = splitPhases(slice.read(i));
         for (int i = 0; i < slice.frames; ++i) scratch[i] = pushPull(scratch[i]);
         for (int i = 0; i < slice.frames; ++i) slice.write(i, outputScale * kOutputTransformerCurve(scratch[i]));
-    }
+    });
 }
 
 CQRVPowerAmpGuitarDSP::CQRVPowerAmpGuitarDSP(double initialSampleRate, int initialBlockSize)

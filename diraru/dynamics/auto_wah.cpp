@@ -51,7 +51,7 @@ void CQRVAutoWahDSP::update(bool reinit) {
     const float spread = 1 + kSpreadPerPercent * value(kDepth);
     reach = (centre * spread - centre / spread) / 4;
 
-    oscillator.setFrequency(syncedHertz().value_or(value(kRate)) / sampleRate);
+    oscillator.setFrequency(syncedHertz().value_or(value(kRate)), sampleRate);
 }
 
 void CQRVAutoWahDSP::render(AudioBlock block) {
@@ -65,7 +65,7 @@ void CQRVAutoWahDSP::sweep(AudioBlock slice) {
     for (int frame = 0; frame < slice.frames; ++frame) {
         const Stereo input = slice.read(frame), power = input * input;
         const float loud = gate.follow(max(max(power, power.swapped()), LevelGate::kFloor).left());
-        centres[frame] = centre + reach * oscillator.getValue() * (sweepsWhileLoud ? loud : 1 - loud);
+        centres[frame] = centre + reach * oscillator.sine().left() * (sweepsWhileLoud ? loud : 1 - loud);
         oscillator.advance();
     }
 }

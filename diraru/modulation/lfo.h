@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "diraru/modulation/triangle_oscillator.h"
 #include "framework/parameter.h"
+#include "framework/triangle_oscillator.h"
 
 enum LfoWaveform { kWaveTriangular, kWaveLogarithmic, kWaveRectangular, kWaveExponential, kWaveSinusoidal };
 

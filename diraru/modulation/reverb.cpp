@@ -140,7 +140,7 @@ void CQRVReverbDSP::updateFilters(const ReverbRoomMode& room) {
 
 void CQRVReverbDSP::render(AudioBlock block) {
     active = true;
-    for (int start = 0; start < block.frames; start += kSliceFrames) renderSlice(block.slice(start, kSliceFrames));
+    block.forEachSlice(kSliceFrames, [&](AudioBlock slice) { renderSlice(slice); });
 }
 
 void CQRVReverbDSP::renderSlice(AudioBlock slice) {

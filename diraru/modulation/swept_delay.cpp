@@ -35,13 +35,12 @@ void SweptDelay::setSweep(int centre, float leftSwing, float rightSwing) {
 }
 
 void SweptDelay::process(AudioBlock block) {
-    for (int start = 0; start < block.frames; start += kSliceFrames) {
-        const AudioBlock slice = block.slice(start, kSliceFrames);
+    block.forEachSlice(kSliceFrames, [&](AudioBlock slice) {
         splitAndSweep(slice);
         delay(left, slice.frames);
         delay(right, slice.frames);
         mix(slice);
-    }
+    });
 }
 
 /// All that has to go one frame at a time.

@@ -2,8 +2,8 @@
 
 #include "diraru/modulation/impact.h"
 #include "diraru/modulation/sample_history.h"
-#include "diraru/modulation/triangle_oscillator.h"
 #include "framework/audio_block.h"
+#include "framework/triangle_oscillator.h"
 
 /// The circuit of the choruses and the flangers: on each side a delay line whose tap an oscillator moves, mixed with
 /// the input. The band below the Impact frequency goes round all of it.
