@@ -1,5 +1,13 @@
 #include "gui/faces/knob_faces.h"
 
+#include "diraru/drive/bass_preamp.h"
+#include "diraru/drive/guitar_speaker.h"
+#include "diraru/drive/power_amp.h"
+
+namespace {
+constexpr int kSpeakerType = CQRVSpeakerSimulatorGuitarDSP::kSpeakerType;
+}
+
 ThreeKnobFace::ThreeKnobFace(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
     useThreeKnobLayout();
 }
@@ -14,9 +22,10 @@ CQRVOctaverGUI::CQRVOctaverGUI(const FaceContext& faceContext) : CQRVStompBoxCtr
 }
 
 CQRVPowerAmpGuitarGUI::CQRVPowerAmpGuitarGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addBigKnob(1, kAtBigKnobLeft);
-    addBigKnob(2, kAtBigKnobMiddle);
-    addSwitch(3, kUpright, kAtAmpTypeSwitch, kBitmapFourWayVerticalSwitch, 4);
+    using enum CQRVPowerAmpGuitarDSP::Position;
+    addBigKnob(kVolume, kAtBigKnobLeft);
+    addBigKnob(kPresence, kAtBigKnobMiddle);
+    addSwitch(kType, kUpright, kAtAmpTypeSwitch, kBitmapFourWayVerticalSwitch, 4);
     controls.remove(4);
     addLamp(lampTag, cornerOf(kAtAmpLamp), kBitmapAmpLamp, 2).setValue(!dsp.bypass);
 }
@@ -30,14 +39,15 @@ void CQRVPowerAmpGuitarGUI::refresh() {
 }
 
 CQRVBassPreampGUI::CQRVBassPreampGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addBigKnob(1, kAtBigKnobLeft);
-    addSwitch(2, kUpright, kAtUltraLowSwitch, kBitmapTwoWayVerticalSwitch, 2);
-    addSwitch(3, kUpright, kAtUltraHighSwitch, kBitmapTwoWayVerticalSwitch, 2);
-    addBigKnob(4, kAtBigKnobRight);
+    using enum CQRVBassPreampDSP::Position;
+    addBigKnob(kGain, kAtBigKnobLeft);
+    addSwitch(kUltraLow, kUpright, kAtUltraLowSwitch, kBitmapTwoWayVerticalSwitch, 2);
+    addSwitch(kUltraHigh, kUpright, kAtUltraHighSwitch, kBitmapTwoWayVerticalSwitch, 2);
+    addBigKnob(kOutput, kAtBigKnobRight);
 }
 
 SpeakerSimulatorFace::SpeakerSimulatorFace(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addBigKnob(kVolume, kAtSpeakerVolume);
+    addBigKnob(CQRVSpeakerSimulatorGuitarDSP::kVolume, kAtSpeakerVolume);
     auto& cabinets = addMenu(kSpeakerType, kAtSpeakerMenu, kBitmapSpeakerMenu, VSTGUI::CQRVOptionMenu::kCheckStyle);
     const CParameter& type = parameter(kSpeakerType);
     for (int entry = 0; entry <= type.info.maxValue; ++entry) cabinets.addEntry(type.getValueText(false, true, entry));

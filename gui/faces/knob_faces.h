@@ -49,9 +49,6 @@ public:
     explicit SpeakerSimulatorFace(const FaceContext& faceContext);
 
     void setParameter(int tag, float value) override;
-
-private:
-    enum Position { kVolume = 1, kSpeakerType };
 };
 
 using CQRVSpeakerSimulatorGuitarGUI = SpeakerSimulatorFace;

@@ -1,5 +1,7 @@
 #include "gui/faces/synced_faces.h"
 
+#include "diraru/modulation/auto_pan.h"
+#include "diraru/modulation/tremolo.h"
 #include "framework/par_relations.h"
 #include "framework/text.h"
 
@@ -36,14 +38,14 @@ float WaveShapeFace::normalizeControlValue(const VSTGUI::CControl& control) cons
 }
 
 CQRVAutoPanGUI::CQRVAutoPanGUI(const FaceContext& faceContext) : WaveShapeFace(faceContext) {
-    addWaveShapeKnob(1, kAtKnob1);
+    addWaveShapeKnob(CQRVAutoPanDSP::kWaveShape, kAtKnob1);
     initControlValues();
 }
 
 CQRVTremoloGUI::CQRVTremoloGUI(const FaceContext& faceContext) : WaveShapeFace(faceContext) {
-    addBigKnob(1, kAtBigKnobLeft);
-    addWaveShapeKnob(2, kAtCentreKnob);
-    addBigKnob(3, kAtBigKnobRight);
+    addBigKnob(CQRVTremoloDSP::kTempo, kAtBigKnobLeft);
+    addWaveShapeKnob(CQRVTremoloDSP::kWaveShape, kAtCentreKnob);
+    addBigKnob(CQRVTremoloDSP::kDepth, kAtBigKnobRight);
 }
 
 ArchedFace::ArchedFace(const FaceContext& faceContext) : TempoSyncedFace(faceContext) {
@@ -78,15 +80,20 @@ std::string CQRVBPMDelayGUI::stereoText() const {
     return "Balance: Center";
 }
 
-void CQRVBPMDelayGUI::showHoldMode() {
-    const auto show = [this](const char* text, LampPicture lamp) {
-        display().setText(text);
-        setLamp(lamp);
-    };
+std::optional<CQRVBPMDelayGUI::HoldLook> CQRVBPMDelayGUI::holdLook() const {
     switch (static_cast<const Delay&>(dsp).getMode()) {
-        case kModeNormal: break;
-        case kModeBypassing: show("Decay: Hold (Bypassing)", kLampOff); break;
-        case kModeSampling: show("Hold Mode: Sampling", kLampActive); break;
-        case kModePlaying: show("Hold Mode: Playing", kLampTapTaken); break;
+        case kModeBypassing: return HoldLook{"Decay: Hold (Bypassing)", kLampOff};
+        case kModeSampling: return HoldLook{"Hold Mode: Sampling", kLampActive};
+        case kModePlaying: return HoldLook{"Hold Mode: Playing", kLampTapTaken};
+        default: return std::nullopt;
     }
+}
+
+void CQRVBPMDelayGUI::showHoldMode() {
+    if (const auto look = holdLook()) display().setText(look->text);
+    refresh();
+}
+
+void CQRVBPMDelayGUI::refresh() {
+    if (const auto look = holdLook()) setLamp(look->lamp);
 }

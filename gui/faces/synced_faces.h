@@ -64,8 +64,16 @@ public:
     using ArchedFace::ArchedFace;
 
     void setParameter(int tag, float value) override;
+    void refresh() override;
 
 private:
+    struct HoldLook {
+        const char* text;
+        LampPicture lamp;
+    };
+
     std::string stereoText() const;
+    /// Nothing while the delay is an echo.
+    std::optional<HoldLook> holdLook() const;
     void showHoldMode();
 };

@@ -1,9 +1,14 @@
 #include "gui/faces/tone_faces.h"
 
+#include "diraru/drive/exciter.h"
+#include "diraru/dynamics/parametric_eq.h"
+#include "diraru/dynamics/tone_control.h"
+#include "diraru/modulation/reverb.h"
 #include "framework/text.h"
 
 namespace {
-constexpr int kToneType = 5;
+using Equaliser = CQRVParametricEQDSP;
+
 constexpr int kRooms = 7;
 
 /// How each filter type of the parametric equaliser is described.
@@ -26,50 +31,50 @@ GraphicEQFace::GraphicEQFace(const FaceContext& faceContext) : CQRVStompBoxCtrlB
 
 CQRVToneControlGuitarGUI::CQRVToneControlGuitarGUI(const FaceContext& faceContext)
     : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addSwitch(kToneType, kAcross, kAtToneTypeSwitch, kBitmapFiveWaySwitch, 5);
+    addSwitch(ToneControl::kType, kAcross, kAtToneTypeSwitch, kBitmapFiveWaySwitch, 5);
 }
 
 CQRVToneControlBassGUI::CQRVToneControlBassGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addSwitch(kToneType, kAcross, kAtToneTypeSwitch, kBitmapFourWaySwitch, 4);
+    addSwitch(ToneControl::kType, kAcross, kAtToneTypeSwitch, kBitmapFourWaySwitch, 4);
 }
 
 CQRVExciterGUI::CQRVExciterGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    enum Position { kDrive = 1, kFirst, kSecond, kThird, kFrequency, kMix, kFourth, kFifth, kOversampling };
+    using enum CQRVExciterDSP::Position;
     addSmallKnob(kMix, kAtKnob1);
     addSmallKnob(kDrive, kAtKnob4);
-    addSliderBank({kFirst, kSecond, kThird, kFourth, kFifth}, kAtHarmonicSliders);
+    addSliderBank({kHarmonic1, kHarmonic2, kHarmonic3, kHarmonic4, kHarmonic5}, kAtHarmonicSliders);
     addSlider(kFrequency, kAcross, cornerOf(kAtFrequencySlider));
     addOnOffButton(kOversampling, kAtOversamplingButton, kBitmapOversamplingButton);
 }
 
 CQRVParametricEQGUI::CQRVParametricEQGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addFilmstripKnob(kFilterType, kAtKnob4, kBitmapFilterTypeKnob, kFilterTypes);
+    addFilmstripKnob(Equaliser::kFilterType, kAtKnob4, kBitmapFilterTypeKnob, kFilterTypes);
 }
 
 void CQRVParametricEQGUI::setParameter(int tag, float) {
-    const int type = std::clamp(static_cast<int>(parameter(kFilterType).value()), 0, kFilterTypes - 1);
+    const int type = std::clamp(static_cast<int>(parameter(Equaliser::kFilterType).value()), 0, kFilterTypes - 1);
     const FilterReading& reading = kFilterReadings[type];
-    if (tag == kGain) {
-        const CParameter& gain = parameter(kGain);
+    if (tag == Equaliser::kGain) {
+        const CParameter& gain = parameter(Equaliser::kGain);
         const std::string number = formatText(": %.2f ", gain.value() * reading.gainFactor);
         display().setText(std::string(gain.getName()) + number + std::string(gain.getUnit()));
-    } else if (tag == kQ) {
-        const float width = parameter(kQ).value() * reading.widthFactor;
+    } else if (tag == Equaliser::kQ) {
+        const float width = parameter(Equaliser::kQ).value() * reading.widthFactor;
         display().setText(formatText(" %s: %.2f%s", reading.widthName, width, reading.widthUnit));
     }
 }
 
 float CQRVParametricEQGUI::normalizeControlValue(const VSTGUI::CControl& control) const {
-    if (control.getTag() != kFilterType) return control.getValue();
+    if (control.getTag() != Equaliser::kFilterType) return control.getValue();
     return filmstripStep(control.getValue(), kFilterTypes) / (kFilterTypes - 1.0f);
 }
 
 CQRVReverbGUI::CQRVReverbGUI(const FaceContext& faceContext) : CQRVStompBoxCtrlBaseSet(faceContext) {
-    addFilmstripKnob(kMode, kAtKnob4, kBitmapReverbModeKnob, kRooms);
+    addFilmstripKnob(CQRVReverbDSP::kMode, kAtKnob4, kBitmapReverbModeKnob, kRooms);
 }
 
 float CQRVReverbGUI::normalizeControlValue(const VSTGUI::CControl& control) const {
-    if (control.getTag() != kMode) return control.getValue();
+    if (control.getTag() != CQRVReverbDSP::kMode) return control.getValue();
     // Just above the step, so that a sixth that was rounded down still selects its room.
     return std::min(1.0f, (filmstripStep(control.getValue(), kRooms) + 0.001f) / (kRooms - 1));
 }

@@ -33,9 +33,6 @@ public:
 
     void setParameter(int tag, float value) override;
     float normalizeControlValue(const VSTGUI::CControl& control) const override;
-
-private:
-    enum Position { kGain = 1, kFrequency, kQ, kFilterType };
 };
 
 class CQRVReverbGUI final : public CQRVStompBoxCtrlBaseSet {
@@ -43,7 +40,4 @@ public:
     explicit CQRVReverbGUI(const FaceContext& faceContext);
 
     float normalizeControlValue(const VSTGUI::CControl& control) const override;
-
-private:
-    static constexpr int kMode = 4;
 };
