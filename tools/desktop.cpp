@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 namespace {
+constexpr int kMargin = 100;
+
 LRESULT CALLBACK hideOnClose(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_CLOSE) return DefWindowProcA(window, message, wParam, lParam);
     ShowWindow(window, SW_HIDE);
@@ -18,13 +20,10 @@ HWND createWindow(const std::string& title, int width, int height) {
     windowClass.lpszClassName = "DesktopWindow";
     RegisterClassA(&windowClass);
 
-    constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_VISIBLE;
-    RECT outside = {0, 0, width, height};
-    AdjustWindowRect(&outside, kStyle, false);
-    const HWND window =
-        CreateWindowA(windowClass.lpszClassName, title.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                      outside.right - outside.left, outside.bottom - outside.top, nullptr, nullptr, nullptr, nullptr);
+    const HWND window = CreateWindowA(windowClass.lpszClassName, title.c_str(), WS_POPUP | WS_CLIPCHILDREN, kMargin,
+                                      kMargin, width, height, nullptr, nullptr, nullptr, nullptr);
     if (!window) throw std::runtime_error("Cannot open a window on the display.");
+    ShowWindow(window, SW_SHOWNOACTIVATE);
     return window;
 }
 
@@ -39,6 +38,14 @@ DesktopWindow::DesktopWindow(const std::string& title, int width, int height)
     : handle(createWindow(title, width, height)) {}
 
 void DesktopWindow::runUntilClosed() const {
+    constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    RECT size;
+    GetClientRect(handle, &size);
+    AdjustWindowRect(&size, kStyle, false);
+    ShowWindow(handle, SW_HIDE);
+    SetWindowLongA(handle, GWL_STYLE, kStyle);
+    SetWindowPos(handle, HWND_TOP, 0, 0, size.right - size.left, size.bottom - size.top,
+                 SWP_NOMOVE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     while (IsWindowVisible(handle)) handleMessages(100);
 }
 

@@ -9,7 +9,8 @@
 #include "tools/protools_host.h"
 #include "tools/vst_host.h"
 
-/// A top-level window for a plug-in to put its editor in.
+/// A top-level window for a plug-in to put its editor in. It starts bare: where there is no window manager, as in the
+/// tests, Wine takes two seconds to close a window that has a title bar.
 class DesktopWindow {
 public:
     /// The size is that of the inside. Throws when there is no display.
@@ -17,7 +18,8 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     ~DesktopWindow() { DestroyWindow(handle); }
 
-    /// Closing the window only hides it, so that the editor can be closed first.
+    /// Adds a title bar and hands the window to the user. Closing only hides it, so that the editor can be closed
+    /// first.
     void runUntilClosed() const;
     /// What the screen shows inside the window: blue, green, red and a spare byte for each pixel, from the top left.
     std::vector<uint32_t> capture() const;

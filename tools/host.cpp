@@ -17,7 +17,7 @@ struct Options {
     std::string input, output;
     std::optional<std::string> preset = {};
     std::optional<std::string> proToolsEffect = {};  ///< Without one, the DLL is a VST plug-in.
-    bool showFace = false;                           ///< Once OUT is written, until its window is closed.
+    bool showFace = false;                           ///< In place of writing OUT.
 };
 
 Options parse(const std::vector<std::string>& arguments) {
@@ -60,13 +60,13 @@ void run(const Options& options) {
         ProToolsHost host(suite, *options.proToolsEffect, ProToolsPlugIn::kStereo,
                           static_cast<int>(options.sampleRate));
         if (options.preset) recallPreset(host, *findPedal(*options.proToolsEffect), *options.preset);
+        if (options.showFace) return perform(ProToolsWindow(host), host, options);
         writeRaw(options.output, host.play(readRaw(options.input)));
-        if (options.showFace) perform(ProToolsWindow(host), host, options);
     } else {
         VstHost host(library.vstEntry(), options.sampleRate);
         if (options.preset) host.selectProgram(*options.preset);
+        if (options.showFace) return perform(EditorWindow(host), host, options);
         writeRaw(options.output, host.play(readRaw(options.input)));
-        if (options.showFace) perform(EditorWindow(host), host, options);
     }
 }
 }  // namespace
