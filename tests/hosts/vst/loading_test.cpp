@@ -6,6 +6,7 @@
 #include <bit>
 #include <deque>
 
+#include "tests/support/heap.h"
 #include "tests/support/plug_ins.h"
 #include "tools/library.h"
 
@@ -73,18 +74,6 @@ TEST(Dlls, AllPlayInOneProcessWithoutDisturbingEachOther) {
     for (size_t row = 0; row < together.size(); ++row) {
         EXPECT_EQ(together[row].play(notes), alone[row]) << pedalTable()[row].deliverable;
     }
-}
-
-size_t heapInUse() {
-    std::array<HANDLE, 64> heaps;
-    const DWORD count = GetProcessHeaps(heaps.size(), heaps.data());
-    size_t total = 0;
-    for (HANDLE heap : std::span(heaps).first(count)) {
-        for (PROCESS_HEAP_ENTRY entry = {}; HeapWalk(heap, &entry);) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        }
-    }
-    return total;
 }
 
 size_t freeThreadLocalSlots() {
