@@ -105,6 +105,7 @@ void CFrame::idle() {
         view->prepareDraw();
         staleAreas.push_back(view->rect);
     }
+    if (staleAreas.empty()) return;
     for (const CRect& area : std::exchange(staleAreas, {})) {
         compose(area);
         const RECT native = toNative(area);

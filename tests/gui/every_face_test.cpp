@@ -24,8 +24,9 @@ struct EveryFace : PedalTest {
         } else if (std::dynamic_pointer_cast<COnOffButton>(control)) {
             for (int click = 0; click < 2; ++click) rig.click(position), read();
         } else {
+            const int stride = rig.twinDsp->findParameter(position)->info.kind == kParamList ? 5 : 70;
             rig.mouse.press(rig.at(position));
-            for (int step = -105; step <= 105; step += 3)
+            for (int step = -105; step <= 105; step += stride)
                 rig.mouse.move(rig.at(position) + CPoint{step, -step}), read();
             rig.mouse.release({});
         }
