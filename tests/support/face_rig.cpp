@@ -30,7 +30,7 @@ BOOL WINAPI recordText(HDC context, int x, int y, UINT options, const RECT* clip
 }
 
 HINSTANCE WINAPI recordOpening(HWND, LPCWSTR, LPCWSTR target, LPCWSTR, LPCWSTR, INT) {
-    const std::string& name = FaceRig::opened.emplace_back(toUtf8(target));
+    const std::string& name = FaceProbe::opened.emplace_back(toUtf8(target));
     return reinterpret_cast<HINSTANCE>(name.starts_with("https:") || name == "help.chm" ? 33 : SE_ERR_FNF);
 }
 
@@ -45,16 +45,6 @@ void redirect(HMODULE module, Function* original, Function* replacement) {
     DWORD protection;
     VirtualProtect(imports.data(), table.Size, PAGE_READWRITE, &protection);
     std::ranges::replace(imports, original, replacement);
-}
-
-VstHost::Entry watchedPlugIn(const PedalEntry& pedal) {
-    const VstHost::Entry entry = plugIn(pedal);
-    const HMODULE module = GetModuleHandleA((std::string(pedal.deliverable) + ".dll").c_str());
-    redirect(module, ExtTextOutW, recordText);
-    redirect(module, ShellExecuteW, recordOpening);
-    gDrawnTexts.clear();
-    FaceRig::opened.clear();
-    return entry;
 }
 
 std::function<void(HWND, HMENU)> gMenuVisitor;
@@ -126,28 +116,26 @@ void Mouse::choose(CPoint where, int index) const {
     }));
 }
 
-FaceRig::FaceRig(std::string_view modelCode)
+FaceProbe::FaceProbe(std::string_view modelCode)
     : pedal(*findPedal(modelCode)),
       twinDsp(pedal.createDsp(kTestRate, 128)),
-      twin(createFace({*twinDsp, nullptr, *pictures, pedal.pedalId, ControlClasses::kPlain})),
-      host(watchedPlugIn(pedal)),
-      window(host),
-      mouse{GetWindow(window.handle, GW_CHILD)} {
-    host.onNotification = [this](int opcode, int index, float) { heard.push_back({opcode, index}); };
+      twin(createFace({*twinDsp, nullptr, *pictures, pedal.pedalId, ControlClasses::kPlain})) {}
+
+void FaceProbe::watch(std::string_view deliverable) {
+    const HMODULE module = GetModuleHandleA((std::string(deliverable) + ".dll").c_str());
+    redirect(module, ExtTextOutW, recordText);
+    redirect(module, ShellExecuteW, recordOpening);
+    gDrawnTexts = std::vector<DrawnText>();
+    opened.clear();
 }
 
-void FaceRig::reopen() {
-    host.dispatch(effEditClose);
-    EXPECT_TRUE(host.dispatch(effEditOpen, 0, 0, window.handle));
-    mouse.window = GetWindow(window.handle, GW_CHILD);
+void FaceProbe::lookAt(const DesktopWindow& window) {
+    hostWindow = &window;
+    mouse.window = window.handle;
+    while (const HWND inner = GetWindow(mouse.window, GW_CHILD)) mouse.window = inner;
 }
 
-void FaceRig::tick() {
-    host.dispatch(effEditIdle);
-    host.dispatch(effEditIdle);
-}
-
-std::string FaceRig::text(int tag) const {
+std::string FaceProbe::text(int tag) const {
     constexpr CPoint kIntoTheLetters = {0, 5};
     for (const DrawnText& drawn : gDrawnTexts | std::views::reverse) {
         if (rect(tag).contains(drawn.start + kIntoTheLetters)) return drawn.text;
@@ -155,7 +143,7 @@ std::string FaceRig::text(int tag) const {
     return "";
 }
 
-std::vector<std::string> FaceRig::clippedTexts() const {
+std::vector<std::string> FaceProbe::clippedTexts() const {
     std::vector<std::string> texts;
     for (const DrawnText& drawn : gDrawnTexts) {
         if (drawn.right >= rect(kTagDisplay).right) texts.push_back(drawn.text);
@@ -163,13 +151,13 @@ std::vector<std::string> FaceRig::clippedTexts() const {
     return texts;
 }
 
-bool FaceRig::shows(int tag, int bitmapId, int picture, CRect part) const {
+bool FaceProbe::shows(int tag, int bitmapId, int picture, CRect part) const {
     const CRect whole = rect(tag), area = whole.intersection(part.movedBy(whole.topLeft()));
     CDrawContext expected(kFaceRect.width(), kFaceRect.height());
     expected.drawBitmap(*twin->background, kFaceRect);
     expected.drawBitmap(CBitmap(bitmapId), whole, {0, picture * whole.height()});
 
-    const std::vector<uint32_t> screen = window.capture();
+    const std::vector<uint32_t> screen = hostWindow->capture();
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             const uint32_t difference =
@@ -178,4 +166,26 @@ bool FaceRig::shows(int tag, int bitmapId, int picture, CRect part) const {
         }
     }
     return !area.isEmpty();
+}
+
+FaceRig::FaceRig(std::string_view modelCode) : FaceProbe(modelCode), host(watchedPlugIn(pedal)), window(host) {
+    lookAt(window);
+    host.onNotification = [this](int opcode, int index, float) { heard.push_back({opcode, index}); };
+}
+
+VstHost::Entry FaceRig::watchedPlugIn(const PedalEntry& pedal) {
+    const VstHost::Entry entry = plugIn(pedal);
+    watch(pedal.deliverable);
+    return entry;
+}
+
+void FaceRig::reopen() {
+    host.dispatch(effEditClose);
+    EXPECT_TRUE(host.dispatch(effEditOpen, 0, 0, window.handle));
+    lookAt(window);
+}
+
+void FaceRig::tick() {
+    host.dispatch(effEditIdle);
+    host.dispatch(effEditIdle);
 }

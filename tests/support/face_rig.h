@@ -28,20 +28,9 @@ struct Mouse {
     HWND window;
 };
 
-/// A pedal's DLL with its editor open, to be worked and looked at as a user would.
-class FaceRig {
+/// Works a pedal's open editor and looks at it as a user would, whichever DLL it is in.
+class FaceProbe {
 public:
-    struct Notification {
-        int opcode, index;
-        bool operator==(const Notification&) const = default;
-    };
-
-    explicit FaceRig(std::string_view modelCode);
-
-    void reopen();
-    /// Lets what was posted, and then the lamps and meters, reach the screen.
-    void tick();
-
     /// Where the control with that tag is.
     CRect rect(int tag) const { return twin->controls.find(tag)->getViewSize(); }
     CPoint at(int tag) const { return rect(tag).centre(); }
@@ -67,8 +56,38 @@ public:
     const std::shared_ptr<const CQRVStompBoxGUIContainer> pictures = CQRVStompBoxGUIContainer::share();
     const std::unique_ptr<CQRVStompBoxCtrlBaseSet> twin;
 
+    Mouse mouse = {};
+
+    /// Records what a loaded DLL draws and opens from now on, and frees the records so far.
+    static void watch(std::string_view deliverable);
+    /// Finds the editor that is open in that window.
+    void lookAt(const DesktopWindow& window);
+
+protected:
+    explicit FaceProbe(std::string_view modelCode);
+
+private:
+    const DesktopWindow* hostWindow = nullptr;
+};
+
+/// A pedal's VST DLL with its editor open.
+class FaceRig : public FaceProbe {
+public:
+    struct Notification {
+        int opcode, index;
+        bool operator==(const Notification&) const = default;
+    };
+
+    explicit FaceRig(std::string_view modelCode);
+
+    void reopen();
+    /// Lets what was posted, and then the lamps and meters, reach the screen.
+    void tick();
+
     std::vector<Notification> heard;
     VstHost host;
     EditorWindow window;
-    Mouse mouse;
+
+private:
+    static VstHost::Entry watchedPlugIn(const PedalEntry& pedal);
 };
