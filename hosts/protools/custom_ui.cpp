@@ -53,7 +53,7 @@ void CQRVEffectCustomUI::closeWindow() {
 void CQRVEffectCustomUI::setWindowPosition(const ViewRect& rect) {
     if (!editor || !childWindow) return;
     const RECT area = {rect.left, rect.top, rect.right, rect.bottom};
-    RedrawWindow(childWindow, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    RedrawWindow(childWindow, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     editor->idle();
 }
 
