@@ -42,8 +42,7 @@ void measure(const float* const* channels, int frames, std::array<std::atomic<fl
 }
 }  // namespace
 
-CQRVDSPAlgInterface::CQRVDSPAlgInterface(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize)
-    : info(pedal), hostBlockSize(initialBlockSize) {
+CQRVDSPAlgInterface::CQRVDSPAlgInterface(const PedalInfo& pedal, double initialSampleRate, int) : info(pedal) {
     const size_t count = info.parameters.size();
     for (const auto& [name, values] : info.presets) {
         addPreset({std::string(name), {values.begin(), values.begin() + count}, true});
@@ -86,10 +85,7 @@ void CQRVDSPAlgInterface::catchUp() {
     const bool changed = take(paramsChanged);
     const bool reinit = take(reinitPending) || (changed && outOfMemory);
     if (!changed && !reinit) return;
-    if (reinit) {
-        sampleRate = hostSampleRate;
-        blockSize = hostBlockSize;
-    }
+    if (reinit) sampleRate = hostSampleRate;
     try {
         update(reinit);
         outOfMemory = false;
@@ -101,17 +97,7 @@ void CQRVDSPAlgInterface::catchUp() {
 void CQRVDSPAlgInterface::setSampleRate(double rate) {
     if (!std::isfinite(rate) || rate <= 0) return;
     hostSampleRate = std::clamp(rate, kMinSampleRate, kMaxSampleRate);
-    reinitPending = true;
-}
-
-void CQRVDSPAlgInterface::setBlockSize(int frames) {
-    hostBlockSize = frames;
-    reinitPending = true;
-}
-
-std::string CQRVDSPAlgInterface::setParameter(int position, float normalized) {
-    changeParameter(position, normalized);
-    return getStatusText(position);
+    requestReinit();
 }
 
 std::string CQRVDSPAlgInterface::getStatusText(int position) {

@@ -48,14 +48,13 @@ public:
     /// Forgets the sound in delay lines and filters. Only while the host has stopped calling `process`.
     virtual void reset() {}
 
-    /// Both re-initialise the pedal at the next block. A rate that is not a positive number is ignored.
+    /// Has the next block start with `update(true)`.
+    void requestReinit() { reinitPending = true; }
+    /// The same, at that rate. One that is not a positive number is ignored.
     void setSampleRate(double rate);
-    void setBlockSize(int frames);
 
     /// Applies a value of 0..1 to a position, with the relations between parameters. Never allocates.
-    virtual void changeParameter(int position, float normalized) = 0;
-    /// The same, and returns the status text.
-    std::string setParameter(int position, float normalized);
+    virtual void setParameter(int position, float normalized) = 0;
     /// A notice for the display about a parameter that has just been set. It is usually empty.
     std::string getStatusText(int position);
     /// Switches on or off as a recalled setting does: unlike the On-Off switch, it never counts as a press.
@@ -93,6 +92,7 @@ public:
     std::array<std::atomic<float>, 2> inPeaks = {}, outPeaks = {};
 
 protected:
+    /// The announced block size is not kept: hosts exceed it, so nothing may be sized by it.
     CQRVDSPAlgInterface(const PedalInfo& pedal, double initialSampleRate, int initialBlockSize);
     /// The last line of every pedal's constructor: runs the first `update(true)`.
     void initialise();
@@ -119,9 +119,8 @@ protected:
     /// by the lightest pedals.
     static bool take(std::atomic<bool>& flag) { return flag && flag.exchange(false); }
 
-    /// These change only just before `update(true)`, so they always match the pedal's buffers.
+    /// Changes only just before `update(true)`, so it always matches the pedal's buffers.
     double sampleRate = 0;
-    int blockSize = 0;
 
 private:
     void catchUp();
@@ -137,7 +136,6 @@ private:
     std::atomic<int> currentPresetIndex = 0;
 
     std::atomic<double> hostSampleRate = 44100;
-    std::atomic<int> hostBlockSize;
     std::atomic<double> tempo = 120;
     std::atomic<float> tapState = 0;
     std::atomic<uint32_t> tapTick = 0;

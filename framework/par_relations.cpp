@@ -14,7 +14,7 @@ CQRVParRelations::CQRVParRelations(const PedalInfo& pedal, double initialSampleR
     findParameterByName(kTapName, &tapPosition);
 }
 
-void CQRVParRelations::changeParameter(int position, float normalized) {
+void CQRVParRelations::setParameter(int position, float normalized) {
     if (position == kOnOff && inTapMode()) {
         tapTempo(millisecondTick());
     } else if (position == kOnOff) {
@@ -44,7 +44,7 @@ void CQRVParRelations::followTapMode() {
     if (!tapping) bypass = savedBypass.load();
 }
 
-void CQRVBPMParRelations::changeParameter(int position, float normalized) {
+void CQRVBPMParRelations::setParameter(int position, float normalized) {
     if (position == kOnOff && isHolding()) {
         const BpmDelayMode current = mode;
         setMode(current == kModePlaying ? kModeBypassing : static_cast<BpmDelayMode>(current + 1));
@@ -53,7 +53,7 @@ void CQRVBPMParRelations::changeParameter(int position, float normalized) {
     // Cancelling tap mode restores the saved on/off state, which must not silence a loop when a program re-sends Tap.
     if (position == kTap && mode >= kModeSampling) return;
     // The switch can do only one job, so tap mode cannot be entered while holding.
-    CQRVParRelations::changeParameter(position, position == kTap && isHolding() ? 0 : normalized);
+    CQRVParRelations::setParameter(position, position == kTap && isHolding() ? 0 : normalized);
     if (position == kDecay) setHolding(normalized == 1);
 }
 
@@ -70,6 +70,6 @@ void CQRVBPMParRelations::setMode(BpmDelayMode newMode) {
 
 void CQRVBPMParRelations::setHolding(bool hold) {
     if (hold == isHolding()) return;
-    if (hold) CQRVParRelations::changeParameter(kTap, 0);
+    if (hold) CQRVParRelations::setParameter(kTap, 0);
     setMode(hold ? kModeBypassing : kModeNormal);
 }

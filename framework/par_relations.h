@@ -8,7 +8,7 @@
 /// What pedals derive from. Adds the On-Off switch, and tap mode, in which that switch taps the tempo instead.
 class CQRVParRelations : public CQRVDSPAlgInterface {
 public:
-    void changeParameter(int position, float normalized) override;
+    void setParameter(int position, float normalized) override;
     void restoreBypass(bool off) override;
 
 protected:
@@ -39,7 +39,7 @@ class CQRVBPMParRelations : public CQRVParRelations {
 public:
     enum Position { kEffectLevel = 1, kTempo, kDecay, kStereo, kMode, kSync, kTap };
 
-    void changeParameter(int position, float normalized) override;
+    void setParameter(int position, float normalized) override;
     void restoreBypass(bool off) override;
 
     BpmDelayMode getMode() const { return mode; }

@@ -15,7 +15,7 @@ constexpr double kMeterFullScale = 0x1p31;
 
 CQRVEffectProcess::CQRVEffectProcess(const PedalEntry& pedal, int sampleRate)
     : CQRVPlugInInterface(pedal.pedalId, pedal.createDsp(sampleRate, kBlockSize), getPresetFilePath()) {
-    dsp->setSampleRate(sampleRate);  // The first block starts from a clean state, with the controls as they are then.
+    dsp->requestReinit();  // The first block starts from a clean state, with the controls as they are then.
 }
 
 CQRVEffectProcess::~CQRVEffectProcess() {
@@ -170,7 +170,7 @@ int32_t CQRVEffectProcessSpecific::applyControlValue(int index, int32_t value) {
     const float normalized = longToNormalized(value);
     IEffectCustomUI* ui = customUI;
     if (ui) ui->enableDisplayUpdates();
-    dsp->changeParameter(position, normalized);
+    dsp->setParameter(position, normalized);
     // Stored before it is shown, because the editor reads the controls back to see whether the preset was modified.
     const int32_t result = CEffectProcess::applyControlValue(index, value);
     if (ui) ui->setParameter(position, normalized);

@@ -45,7 +45,7 @@ void CQRVOmniPlugIn::show(const EditorChange& change) {
 
 void CQRVOmniPlugIn::setParameter(int index, float value) {
     if (index < 0 || index >= effect.numParams || !(value >= 0 && value <= 1)) return;
-    dsp->changeParameter(index, value);
+    dsp->setParameter(index, value);
     // A press of On-Off may have been a tap, so the program keeps the state of the switch, not the value sent.
     programs[curProgram].values[index] = index == kOnOff ? dsp->savedBypass.load() : value;
     show({EditorChange::kParameter, index, value});

@@ -26,7 +26,7 @@ public:
     void processReplacing(float** in, float** out, int frames) override;
     void suspend() override { dsp->reset(); }
     void setSampleRate(float rate) override { dsp->setSampleRate(rate); }
-    void setBlockSize(int frames) override { dsp->setBlockSize(frames); }
+    void setBlockSize(int) override { dsp->requestReinit(); }
 
     void setParameter(int index, float value) override;
     float getParameter(int index) override;

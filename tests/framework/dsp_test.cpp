@@ -144,13 +144,14 @@ TEST_F(Dsp, InTapModeTheSwitchOnlyTaps) {
 
 TEST_F(Dsp, FollowsPlausibleHostTemposWhileSynced) {
     EXPECT_FALSE(dsp.followHostTempo(100));
-    EXPECT_EQ(dsp.setParameter(kTempo, 0), "");
+    dsp.setParameter(kTempo, 0);
+    EXPECT_EQ(dsp.getStatusText(kTempo), "");
     EXPECT_FALSE(dsp.syncedTempo());
 
     dsp.setParameter(kSync, 0.75);
     EXPECT_EQ(dsp.syncedTempo(), 300);
-    EXPECT_EQ(dsp.setParameter(kTempo, 0), "Tempo: 20.0 BPM (Sync !)");
-    EXPECT_EQ(dsp.setParameter(kEffectLevel, 0), "");
+    EXPECT_EQ(dsp.getStatusText(kTempo), "Tempo: 20.0 BPM (Sync !)");
+    EXPECT_EQ(dsp.getStatusText(kEffectLevel), "");
     dsp.callsOfNextBlock();
 
     for (double tempo : {100.0, 0.9, 1001.0, std::nan("")}) EXPECT_FALSE(dsp.followHostTempo(tempo));

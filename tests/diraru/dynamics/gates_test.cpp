@@ -81,7 +81,7 @@ TEST(ExpanderGate, ListensToTheLouderSideAndStaysClosedInDigitalSilence) {
 
     rig.play(Samples(48000));
     EXPECT_TRUE(rig.dsp.activityLamp);
-    rig.dsp.changeParameter(kOnOff, 1);
+    rig.dsp.setParameter(kOnOff, 1);
     rig.play(quiet);
     EXPECT_FALSE(rig.dsp.activityLamp);
 }

@@ -78,9 +78,9 @@ TEST(BpmDelay, ALongerBeatDoesNotBringOldSoundBack) {
 TEST(BpmDelay, SwitchingOffEmptiesTheLoops) {
     Delay delay({{"Tempo", 600}});
     delay.play(noise(1, 10000));
-    delay.dsp.changeParameter(kOnOff, 1);
+    delay.dsp.setParameter(kOnOff, 1);
     delay.play(Samples(1));
-    delay.dsp.changeParameter(kOnOff, 0);
+    delay.dsp.setParameter(kOnOff, 0);
     EXPECT_EQ(peak(delay.play(Samples(10000)).left), 0);
 }
 }  // namespace

@@ -114,9 +114,9 @@ TEST(Reverb, TheTailOutlivesAChangeOfRoomButNotSwitchingOff) {
     Reverb reverb;
     reverb.play(noise(1, 10000));
     EXPECT_GT(rms(reverb.set("Mode", kHall).play(Samples(1000)).left), 0.01);
-    reverb.dsp.changeParameter(kOnOff, 1);
+    reverb.dsp.setParameter(kOnOff, 1);
     reverb.play(Samples(1));
-    reverb.dsp.changeParameter(kOnOff, 0);
+    reverb.dsp.setParameter(kOnOff, 0);
     EXPECT_EQ(reverb.play(Samples(15000)), Audio(Samples(15000)));
 }
 }  // namespace
