@@ -49,8 +49,9 @@ void CQRVStompBoxGUIEditor::fillFrame() {
     frame->setBackground(ctrlSet->background);
     for (const auto& [tag, control] : ctrlSet->controls) {
         if (!isHidden(tag)) frame->addView(control);
-        if (const CParameter* parameter = dsp.findParameter(tag))
+        if (const CParameter* parameter = dsp.findParameter(tag)) {
             control->setDefaultValue(parameter->normalizedValue());
+        }
     }
 }
 

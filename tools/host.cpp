@@ -40,8 +40,9 @@ void recallPreset(ProToolsHost& host, const PedalEntry& pedal, const std::string
     const auto dsp = pedal.createDsp(CQRVDSPAlgInterface::kMinSampleRate, 1);
     if (!dsp->findPresetByName(name)) throw std::runtime_error("Unknown preset: " + name);
     dsp->applyPresetByName(name);
-    for (int index = 2; const CParameter& parameter : dsp->getParameters())
+    for (int index = 2; const CParameter& parameter : dsp->getParameters()) {
         host.set(index++, parameter.normalizedValue());
+    }
 }
 
 /// Keeps the input looping through the plug-in until the user closes its window.

@@ -12,9 +12,8 @@ void check(int32_t result) {
 ProToolsHost& hostOf(void* context) { return *static_cast<ProToolsHost*>(context); }
 
 ProToolsPlugIn::Kind kindOf(const EffectTypeInfo& type) {
-    return type.offline        ? ProToolsPlugIn::kOffline
-           : type.outputs == 1 ? ProToolsPlugIn::kMono
-                               : ProToolsPlugIn::kStereo;
+    if (type.offline) return ProToolsPlugIn::kOffline;
+    return type.outputs == 1 ? ProToolsPlugIn::kMono : ProToolsPlugIn::kStereo;
 }
 }  // namespace
 

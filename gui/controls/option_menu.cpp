@@ -20,9 +20,9 @@ CQRVOptionMenu::CQRVOptionMenu(const CRect& size, CControlListener* controlListe
       pressedBitmap(std::move(pressedPicture)),
       style(menuStyle) {}
 
-void CQRVOptionMenu::addEntry(std::string_view title, int index, int flags) {
-    entries.insert(getEntry(index) ? entries.begin() + index : entries.end(),
-                   title == "-" ? CMenuItem{"", CMenuItem::kSeparator} : CMenuItem{std::string(title), flags});
+void CQRVOptionMenu::addEntry(std::string_view title, int index) {
+    const CMenuItem item = title == "-" ? CMenuItem{"", CMenuItem::kSeparator} : CMenuItem{std::string(title)};
+    entries.insert(getEntry(index) ? entries.begin() + index : entries.end(), item);
 }
 
 bool CQRVOptionMenu::removeEntry(int index) {
@@ -60,7 +60,8 @@ void CQRVOptionMenu::setValue(float index) {
 }
 
 void CQRVOptionMenu::draw(CDrawContext& context) const {
-    pressed&& pressedBitmap ? context.drawBitmap(*pressedBitmap, rect) : CView::draw(context);
+    const SharedBitmap& picture = pressed && pressedBitmap ? pressedBitmap : background;
+    if (picture) context.drawBitmap(*picture, rect);
 }
 
 CMouseEventResult CQRVOptionMenu::onMouseDown(CPoint, int buttons) {

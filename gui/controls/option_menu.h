@@ -30,7 +30,7 @@ public:
                    SharedBitmap pressedPicture, Style menuStyle);
 
     /// Inserts before `index`, or appends. The title "-" gives a separator.
-    void addEntry(std::string_view title, int index = -1, int flags = 0);
+    void addEntry(std::string_view title, int index = -1);
     /// Appends the item as it is, whatever its title.
     void addItem(CMenuItem item) { entries.push_back(std::move(item)); }
     void addSeparator() { addEntry("-"); }

@@ -10,6 +10,14 @@ using namespace VSTGUI;
 namespace {
 constexpr CColor kDisplayColor = {49, 49, 49};
 constexpr int kButtonPictures = 2;
+
+/// Where on a filmstrip knob's travel an entry is selected. That is not the entry's value, from which a drag or a reset
+/// would jump.
+float filmstripTravel(int positions, float value) {
+    const int last = positions - 1;
+    const int step = static_cast<int>(std::lround(value * last));
+    return step == 0 || step == last ? value : (last + step + 0.5f) / (3 * last);
+}
 }  // namespace
 
 template <class Plain, class EX, class... Extra>
@@ -48,13 +56,14 @@ void CQRVStompBoxCtrlBaseSet::addStandardMenus() {
         addMenu(kTagPresetFileMenu, kAtPresetFileMenu, kBitmapPresetFileMenu, CQRVOptionMenu::kPlainStyle);
     for (const char* title : {"Save", "Save As..."}) file.addItem({title, CMenuItem::kDisabled});
     // Reached only as a sub-menu of that one.
-    add<CQRVOptionMenu>(kTagDeleteMenu, file.getViewSize(), context.listener, kTagDeleteMenu, nullptr, nullptr,
-                        CQRVOptionMenu::kPlainStyle)
-        .setMouseEnabled(false);
+    CQRVOptionMenu& deletable = add<CQRVOptionMenu>(kTagDeleteMenu, file.getViewSize(), context.listener,
+                                                    kTagDeleteMenu, nullptr, nullptr, CQRVOptionMenu::kPlainStyle);
+    deletable.setMouseEnabled(false);
 
     CQRVOptionMenu& options = addMenu(kTagOptionsMenu, kAtOptionsMenu, kBitmapOptionsMenu, CQRVOptionMenu::kPlainStyle);
-    for (const std::string_view title : {kHelpTitle, kUpdatesTitle, kWebSiteTitle, kAboutTitle})
+    for (const std::string_view title : {kHelpTitle, kUpdatesTitle, kWebSiteTitle, kAboutTitle}) {
         options.addEntry(title);
+    }
 }
 
 float CQRVStompBoxCtrlBaseSet::normalizeControlValue(const CControl& control) const {
@@ -118,12 +127,8 @@ void CQRVStompBoxCtrlBaseSet::useArchedLayout() {
 }
 
 void CQRVStompBoxCtrlBaseSet::addFilmstripKnob(int tag, LayoutElement element, BitmapId id, int positions) {
-    // An entry's value is not the point of the travel that selects it. A drag or a reset from there would jump.
-    addInput<CAnimKnob, CAnimKnobEX>(tag, cornerOf(element), id, positions).travelOf = [last = positions -
-                                                                                               1](float value) {
-        const int step = static_cast<int>(std::lround(value * last));
-        return step == 0 || step == last ? value : (last + step + 0.5f) / (3 * last);
-    };
+    CAnimKnob& knob = addInput<CAnimKnob, CAnimKnobEX>(tag, cornerOf(element), id, positions);
+    knob.travelOf = std::bind_front(filmstripTravel, positions);
 }
 
 int CQRVStompBoxCtrlBaseSet::filmstripStep(float travel, int positions) {

@@ -51,13 +51,14 @@ void CQRVAutoTunerGUI::addMeters() {
     addMeter(kTagSharpLamp, cornerOf(kAtSharpLamp), kBitmapSharpLamp, 1, kVertical, kFallsAtOnce);
     addMeter(kTagInTuneLamp, cornerOf(kAtInTuneLamp), kBitmapInTuneLamp, 1, kVertical, kFallsAtOnce);
 
-    const CRect flat = addMeter<CToneMeter>(kTagFlatMeter, cornerOf(kAtDeviationRow), kBitmapDeviationMeter, kScaleLeds,
-                                            kHorizontal, kFallsAtOnce)
-                           .getViewSize();
-    const CRect centre =
-        addMeter(kTagCentreLed, {flat.right, flat.top}, kBitmapCentreLed, 1, kHorizontal, kFallsAtOnce).getViewSize();
-    addMeter(kTagSharpMeter, {centre.right - 1, flat.top}, kBitmapDeviationMeter, kScaleLeds, kHorizontal,
-             kFallsAtOnce);
+    // The deviation row, from left to right. The sharp meter overlaps the centre by a pixel.
+    CPoint corner = cornerOf(kAtDeviationRow);
+    const CView& flatMeter =
+        addMeter<CToneMeter>(kTagFlatMeter, corner, kBitmapDeviationMeter, kScaleLeds, kHorizontal, kFallsAtOnce);
+    corner.x = flatMeter.getViewSize().right;
+    const CView& centreLed = addMeter(kTagCentreLed, corner, kBitmapCentreLed, 1, kHorizontal, kFallsAtOnce);
+    corner.x = centreLed.getViewSize().right - 1;
+    addMeter(kTagSharpMeter, corner, kBitmapDeviationMeter, kScaleLeds, kHorizontal, kFallsAtOnce);
 }
 
 void CQRVAutoTunerGUI::idle() {

@@ -122,5 +122,6 @@ protected:
     ChannelRecord* getOutputChannel(size_t index) const { return index < outputs.size() ? outputs[index] : nullptr; }
 
 private:
-    std::span<ChannelRecord*const> inputs, outputs;
+    using Channels = std::span<ChannelRecord* const>;
+    Channels inputs, outputs;
 };

@@ -20,8 +20,9 @@ void CTextEdit::draw(CDrawContext& context) const {
         context.fillRect(CRect::at(rect.topLeft(), 1, rect.height()), look.frameColor);
     }
     const CRect line = {rect.left + 2, rect.top + 1, rect.right - 1, rect.bottom};
-    if (look.style & kShadowText)
+    if (look.style & kShadowText) {
         context.drawString(text, line.movedBy({1, 1}), look.font, look.shadowColor, look.align);
+    }
     context.drawString(text, line, look.font, look.fontColor, look.align);
 }
 

@@ -159,7 +159,11 @@ bool CFrame::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const CPoint where = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (isClick(message)) {
         const ModulePin pin(*editor);
-        editor->passesClickToHost() ? passClickToHost(message, wParam, where) : press(where, buttonState(wParam));
+        if (editor->passesClickToHost()) {
+            passClickToHost(message, wParam, where);
+        } else {
+            press(where, buttonState(wParam));
+        }
         return true;
     }
     switch (message) {
@@ -216,8 +220,11 @@ void CFrame::press(CPoint where, int buttons) {
 void CFrame::drag(CPoint where, int buttons) {
     const std::shared_ptr<CView> view = draggedView;
     if (!view) return;
-    // The release may have gone to a window that the host opened in answer to the press.
-    buttons& kLButton ? view->onMouseMoved(where, buttons) : release();
+    if (buttons & kLButton) {
+        view->onMouseMoved(where, buttons);
+    } else {
+        release();  // The button came up over a window that the host opened in answer to the press.
+    }
     idle();
     if (editor) editor->doIdleStuff();
 }

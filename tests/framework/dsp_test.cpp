@@ -115,8 +115,9 @@ TEST_F(Dsp, OnlyUserPresetsAreLimited) {
 
     dsp.applyPreset(3);
     const float expected[] = {0, 160, 100, 0.1, 1, 8, 0};
-    for (int position = 1; position <= 7; ++position)
+    for (int position = 1; position <= 7; ++position) {
         EXPECT_EQ(dsp.value(position), expected[position - 1]) << position;
+    }
 }
 
 TEST_F(Dsp, TwoTapsSetTheSpeedUnlessTheIntervalIsAbsurd) {

@@ -91,8 +91,9 @@ TEST_F(PresetFile, ReadsThePedalsPresetsInDocumentOrder) {
 
 TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
     const std::string sound = propertyList(kSoundPreset);
-    for (size_t length = 0; length < sound.size(); ++length)
+    for (size_t length = 0; length < sound.size(); ++length) {
         EXPECT_TRUE(load(sound.substr(0, length)).empty()) << length;
+    }
     EXPECT_TRUE(load(sound + std::string(1, '\0') + "\xFF").empty());
     EXPECT_TRUE(load(sound + std::string(5 << 20, ' ')).empty());
 

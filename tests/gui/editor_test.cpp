@@ -200,12 +200,16 @@ struct UserPresets : CQRVPlugInInterface, CQRVStompBoxGUIEditor {
     UserPresets()
         : CQRVPlugInInterface(100, findPedal(100)->createDsp(kTestRate, 1), ""),
           CQRVStompBoxGUIEditor(*this, ControlClasses::kEX, FaceLifetime::kEditor) {
-        for (float gain = 1; const char* name : {"Café & bar", "-", "Default"})
+        for (float gain = 1; const char* name : {"Café & bar", "-", "Default"}) {
             pedal.addPreset({name, {gain++, 0, 0, 0}, false});
+        }
     }
 
     float getParameter(int position) override { return pedal.findParameter(position)->normalizedValue(); }
-    void selectPreset(int index) override { pedal.applyPreset(index), showCurrentPreset(); }
+    void selectPreset(int index) override {
+        pedal.applyPreset(index);
+        showCurrentPreset();
+    }
     void updateDisplay() override {}
     void setParameterAutomated(int, float) override {}
 

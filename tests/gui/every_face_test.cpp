@@ -22,12 +22,17 @@ struct EveryFace : PedalTest {
                 read();
             }
         } else if (std::dynamic_pointer_cast<COnOffButton>(control)) {
-            for (int click = 0; click < 2; ++click) rig.click(position), read();
+            for (int click = 0; click < 2; ++click) {
+                rig.click(position);
+                read();
+            }
         } else {
             const int stride = rig.twinDsp->findParameter(position)->info.kind == kParamList ? 5 : 70;
             rig.mouse.press(rig.at(position));
-            for (int step = -105; step <= 105; step += stride)
-                rig.mouse.move(rig.at(position) + CPoint{step, -step}), read();
+            for (int step = -105; step <= 105; step += stride) {
+                rig.mouse.move(rig.at(position) + CPoint{step, -step});
+                read();
+            }
             rig.mouse.release({});
         }
         return values;
@@ -105,7 +110,10 @@ TEST_P(EveryFace, ItsDllCarriesThePicturesThatItNeedsAndNoOtherBackground) {
     };
     for (const auto& [tag, control] : face->controls) {
         const auto complete = rig.twin->controls.find(tag);
-        for (CControl* either : {control.get(), complete.get()}) either->setValue(0.6f), either->prepareDraw();
+        for (CControl* either : {control.get(), complete.get()}) {
+            either->setValue(0.6f);
+            either->prepareDraw();
+        }
         EXPECT_TRUE(drawn(*control) == drawn(*complete)) << tag;
     }
 }

@@ -140,7 +140,11 @@ TEST_F(Doomed, TheHostMayCloseThePlugInFromAnyCallThatItGets) {
                 if (opcode == fatal && !std::exchange(closing, true)) host.reset();
             };
             const bool choosing = (control == kSyncMenu && fatal != audioMasterBeginEdit) || control == kPresetMenu;
-            choosing ? mouse.choose(control, 2) : mouse.drag(control, {0, 20});
+            if (choosing) {
+                mouse.choose(control, 2);
+            } else {
+                mouse.drag(control, {0, 20});
+            }
             EXPECT_FALSE(host);
             EXPECT_FALSE(IsWindow(mouse.window));
         }

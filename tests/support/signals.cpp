@@ -9,8 +9,9 @@ template <class Window>
 double magnitudeAt(std::span<const float> samples, double cyclesPerSample, Window window) {
     const std::complex<double> turn = std::polar(1.0, -2 * kPi * cyclesPerSample);
     std::complex<double> sum, phasor = 1;
-    for (size_t index = 0; index < samples.size(); ++index, phasor *= turn)
+    for (size_t index = 0; index < samples.size(); ++index, phasor *= turn) {
         sum += phasor * (samples[index] * window(index));
+    }
     return std::abs(sum);
 }
 }  // namespace

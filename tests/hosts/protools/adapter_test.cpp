@@ -194,9 +194,8 @@ TEST_F(ProTools, AnOfflineRenderUsesUpItsInputsAndFeedsSilenceForAMissingOne) {
             const ChannelRecord *input = given[channel], *output = given[2 + channel];
             EXPECT_TRUE(!input || input->frames == 0);
             EXPECT_TRUE(!output || output->frames == frames);
-            EXPECT_TRUE((channel ? out.right : out.left) == (!output || !frames ? untouched
-                                                             : input            ? signal
-                                                                                : silence));
+            const Samples& fed = input ? signal : silence;
+            EXPECT_TRUE((channel ? out.right : out.left) == (output && frames > 0 ? fed : untouched));
         }
     }
 }
