@@ -1,8 +1,7 @@
 #pragma once
 
 #include <array>
-
-#include "framework/biquad_section.h"
+#include <cstddef>
 
 /// Maps a polynomial in s to one in z^-1, both in rising powers: substitutes s = 2 fs (1 - z^-1) / (1 + z^-1), without
 /// prewarping, and multiplies by (1 + z^-1)^order. Powers above `order` are ignored and come out as 0.
@@ -19,10 +18,4 @@ std::array<double, Terms> bilinear(const std::array<double, Terms>& analog, doub
         for (size_t i = 0; i <= order; ++i) digital[i] += analog[power] * scale * product[i];
     }
     return digital;
-}
-
-/// The section whose zeros and poles are those of two quadratics in z^-1.
-inline BiquadSection sectionOf(const std::array<double, 3>& zeros, const std::array<double, 3>& poles) {
-    return stableSection(zeros[0] / poles[0], zeros[1] / zeros[0], zeros[2] / zeros[0], poles[1] / poles[0],
-                         poles[2] / poles[0]);
 }

@@ -6,53 +6,6 @@
 #include "framework/audio_block.h"
 #include "framework/biquad_section.h"
 
-/// A section at work without its gain, for chains that apply the gains elsewhere: a sample crosses it in one addition.
-class MonicBiquad {
-public:
-    void set(const BiquadSection& section) { set(section, section); }
-
-    /// One design for the lower pair of lanes and another for the upper. New coefficients keep the state.
-    void set(const BiquadSection& lower, const BiquadSection& upper) {
-        b1 = Quad::join(lower.b1, upper.b1);
-        b2 = Quad::join(lower.b2, upper.b2);
-        a1 = Quad::join(lower.a1, upper.a1);
-        a2 = Quad::join(lower.a2, upper.a2);
-    }
-
-    void clearState() { s1 = s2 = 0.0f; }
-
-    struct State {
-        Stereo s1, s2;
-    };
-
-    /// Exchanges the state of one pair of lanes with `other`.
-    void swapState(bool upper, State& other) {
-        const State lowerState = {s1, s2}, upperState = {s1.upperPair(), s2.upperPair()};
-        s1 = upper ? Quad::join(s1, other.s1) : Quad::join(other.s1, upperState.s1);
-        s2 = upper ? Quad::join(s2, other.s2) : Quad::join(other.s2, upperState.s2);
-        other = upper ? upperState : lowerState;
-    }
-
-    Quad process(Quad input) {
-        const Quad output = input + s1;
-        s1 = b1 * input + s2 - a1 * output;
-        s2 = b2 * input - a2 * output;
-        return output;
-    }
-
-    /// Only the lanes in `active` take the step; the others keep their state.
-    Quad process(Quad input, Quad::Mask active) {
-        const Quad oldS1 = s1, oldS2 = s2, output = process(input);
-        s1 = select(active, s1, oldS1);
-        s2 = select(active, s2, oldS2);
-        return output;
-    }
-
-private:
-    Quad b1, b2, a1, a2;
-    Quad s1, s2;
-};
-
 /// Up to `Sections` stereo sections in series, at the cost of half as many, with all their gains applied at the end.
 ///
 /// The first half of the chain runs in the lower pair of lanes while the second half, one frame behind, runs in the

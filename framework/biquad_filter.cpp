@@ -41,11 +41,6 @@ BiquadSection firstOrderShelf(Side side, double warped, double gain) {
     return stableSection(1 + lift, (allpass + sign * lift) / (1 + lift), 0, allpass, 0);
 }
 
-/// c0 + c1 z^-1 + c2 z^-2
-struct Quadratic {
-    double c0, c1, c2;
-};
-
 /// The Butterworth polynomial with its value scaled by `low` at 0 Hz and by `high` at half the sample rate.
 Quadratic shelfPolynomial(double warped, double low, double high) {
     const double middle = std::sqrt(2 * low * high) * warped, outer = low * warped * warped;
@@ -54,11 +49,9 @@ Quadratic shelfPolynomial(double warped, double low, double high) {
 
 BiquadSection secondOrderShelf(Side side, double warped, double gainDb) {
     const double boost = dbToGain(std::abs(gainDb));
-    Quadratic zeros = side == kLow ? shelfPolynomial(warped, boost, 1) : shelfPolynomial(warped, 1, boost);
-    Quadratic poles = shelfPolynomial(warped, 1, 1);
-    if (gainDb <= 0) std::swap(zeros, poles);
-    return stableSection(zeros.c0 / poles.c0, zeros.c1 / zeros.c0, zeros.c2 / zeros.c0, poles.c1 / poles.c0,
-                         poles.c2 / poles.c0);
+    const Quadratic raised = side == kLow ? shelfPolynomial(warped, boost, 1) : shelfPolynomial(warped, 1, boost);
+    const Quadratic flat = shelfPolynomial(warped, 1, 1);
+    return gainDb > 0 ? sectionOf(raised, flat) : sectionOf(flat, raised);
 }
 }  // namespace
 

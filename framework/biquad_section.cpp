@@ -22,14 +22,18 @@ BiquadSection stableSection(double gain, double b1, double b2, double a1, double
     return finite && stable ? section : BiquadSection{};
 }
 
+BiquadSection sectionOf(const Quadratic& zeros, const Quadratic& poles) {
+    return stableSection(zeros[0] / poles[0], zeros[1] / zeros[0], zeros[2] / zeros[0], poles[1] / poles[0],
+                         poles[2] / poles[0]);
+}
+
 BiquadSection designPeakSection(float gainDb, float frequency, float q, float sampleRate) {
-    const double warped = prewarp(frequency, sampleRate);
-    const double squared = warped * warped;
-    const double narrow = warped / q, wide = narrow * dbToGain(std::abs(gainDb));
-    const double zeroWidth = gainDb > 0 ? wide : narrow, poleWidth = gainDb > 0 ? narrow : wide;
-    const double zeros = 1 + zeroWidth + squared, poles = 1 + poleWidth + squared;
-    return stableSection(zeros / poles, 2 * (squared - 1) / zeros, (1 - zeroWidth + squared) / zeros,
-                         2 * (squared - 1) / poles, (1 - poleWidth + squared) / poles);
+    const double warped = prewarp(frequency, sampleRate), squared = warped * warped;
+    const auto resonance = [squared](double width) {
+        return Quadratic{1 + width + squared, 2 * (squared - 1), 1 - width + squared};
+    };
+    const Quadratic narrow = resonance(warped / q), wide = resonance(warped / q * dbToGain(std::abs(gainDb)));
+    return gainDb > 0 ? sectionOf(wide, narrow) : sectionOf(narrow, wide);
 }
 
 BiquadSection designSvfHighpassSection(float frequency, float damping, float sampleRate) {

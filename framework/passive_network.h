@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/bilinear.h"
+#include "framework/simd.h"
 
 /// A network of resistors and capacitors, of up to fourth order, on both channels. Its slowest poles are too close to
 /// 1 for floats, so it runs in double precision, in direct form II.
