@@ -58,15 +58,27 @@ AnalogNetwork analogNetwork(double gain, bool ultraLow, bool ultraHigh) {
 }
 }  // namespace
 
-void CBassPreampStage::computeCoefficients(double gain, bool ultraLow, bool ultraHigh, float sampleRate) {
-    const std::pair thrown(ultraLow, ultraHigh);
-    if (std::exchange(switches, thrown) != thrown) network.clearState();
-    const auto [zeros, poles] = analogNetwork(gain, ultraLow, ultraHigh);
-    network.design(zeros, poles, sampleRate);
-
+void CBassPreampStage::setSampleRate(float rate) {
+    sampleRate = rate;
     const BiquadSection highpass = designButterworthHighpassSection(kCouplingHz, sampleRate);
     firstCoupling.set(highpass);
     secondCoupling.set(highpass);
+    computeCoefficients();
+}
+
+void CBassPreampStage::setGain(float setting) {
+    if (std::exchange(gain, setting) != setting) computeCoefficients();
+}
+
+void CBassPreampStage::throwSwitch(bool& position, bool on) {
+    if (std::exchange(position, on) == on) return;
+    network.clearState();
+    computeCoefficients();
+}
+
+void CBassPreampStage::computeCoefficients() {
+    const auto [zeros, poles] = analogNetwork(gain, ultraLow, ultraHigh);
+    network.design(zeros, poles, sampleRate);
 }
 
 inline Stereo CBassPreampStage::process(Stereo input) {
@@ -82,9 +94,13 @@ CQRVBassPreampDSP::CQRVBassPreampDSP(double initialSampleRate, int initialBlockS
 }
 
 void CQRVBassPreampDSP::update(bool reinit) {
-    if (reinit) stage = {};
-    stage.computeCoefficients(normalizedValue(kGain), choice(kUltraLow) == kSwitchedIn,
-                              choice(kUltraHigh) == kSwitchedIn, sampleRate);
+    if (reinit) {
+        stage = {};
+        stage.setSampleRate(sampleRate);
+    }
+    stage.setGain(normalizedValue(kGain));
+    stage.setUltraLow(choice(kUltraLow) == kSwitchedIn);
+    stage.setUltraHigh(choice(kUltraHigh) == kSwitchedIn);
     stage.setOutputGain(kBassOutputLaw.gainAt(value(kOutput)));
 }
 

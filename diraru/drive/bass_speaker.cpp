@@ -45,13 +45,13 @@ static_assert(std::size(kModelNames) == std::size(kModels));
 
 constexpr ParameterInfo kParameters[] = {kCabinetVolume, list("Speaker Type", kModelNames)};
 constexpr PresetInfo kPresets[] = {
-    {"Default", {0, 2}},     //
-    {"On Axis", {0, 0}},     //
-    {"On Axis H", {0, 1}},   //
-    {"Off Axis", {0, 2}},    //
-    {"Off Axis H", {0, 3}},  //
-    {"Far", {0, 4}},         //
-    {"Far H", {0, 5}},       //
+    {"Default", {0, k210OffAxis}},         //
+    {"On Axis", {0, k210OnAxis}},          //
+    {"On Axis H", {0, k210OnAxisHorn}},    //
+    {"Off Axis", {0, k210OffAxis}},        //
+    {"Off Axis H", {0, k210OffAxisHorn}},  //
+    {"Far", {0, k210Far}},                 //
+    {"Far H", {0, k210FarHorn}},           //
 };
 constexpr PedalInfo kPedal = {"K05", "Bass Speaker Simulator", kParameters, kPresets};
 }  // namespace

@@ -1,5 +1,7 @@
 #include "diraru/drive/blues_drive.h"
 
+#include <utility>
+
 #include "diraru/drive/knob_law.h"
 #include "framework/bilinear.h"
 #include "framework/fast_math.h"
@@ -51,7 +53,20 @@ inline Quad clip(Quad input) {
 }
 }  // namespace
 
-void CBluesDriveStage::computeCoefficients(double gain, double color, float sampleRate) {
+void CBluesDriveStage::setSampleRate(float rate) {
+    sampleRate = rate;
+    computeCoefficients();
+}
+
+void CBluesDriveStage::setGain(float setting) {
+    if (std::exchange(gain, setting) != setting) computeCoefficients();
+}
+
+void CBluesDriveStage::setColor(float setting) {
+    if (std::exchange(color, setting) != setting) computeCoefficients();
+}
+
+void CBluesDriveStage::computeCoefficients() {
     lowCut.set(designHighpassPoleSection(kLowCutHz, sampleRate));
     opAmp.set(designOpAmp(gain, sampleRate));
     toneNetwork.set(designToneNetwork(color, sampleRate));
@@ -92,12 +107,15 @@ CQRVBluesDriveGuitarDSP::CQRVBluesDriveGuitarDSP(double initialSampleRate, int i
 
 void CQRVBluesDriveGuitarDSP::update(bool reinit) {
     const float output = value(kOutput);
+    // Any turn of a knob starts the ramp afresh; a new sample rate alone does not.
     if (!reinit || output != outputRamp.getTarget()) outputRamp.aimAt(output);
     if (reinit) {
         stage = {};
+        stage.setSampleRate(sampleRate);
         stepOutput();
     }
-    stage.computeCoefficients(value(kGain) / 100, value(kColor) / 100, sampleRate);
+    stage.setGain(value(kGain) / 100);
+    stage.setColor(value(kColor) / 100);
 }
 
 void CQRVBluesDriveGuitarDSP::stepOutput() { stage.setOutputGain(kOutputLaw.gainAt(outputRamp.step())); }

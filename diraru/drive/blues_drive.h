@@ -1,17 +1,22 @@
 #pragma once
 
-#include "framework/biquad_cascade.h"
+#include "framework/biquad_section.h"
 #include "framework/par_relations.h"
 
 /// A low cut, an op-amp gain stage, an inverting soft clipper and a passive tone network.
 class CBluesDriveStage {
 public:
-    /// Both settings run from 0 to 1. Keeps the filters' states.
-    void computeCoefficients(double gain, double color, float sampleRate);
-    void setOutputGain(float gain) { outputGain = gain; }
+    void setSampleRate(float rate);
+    /// Both run from 0 to 1, and keep the filters' states.
+    void setGain(float setting);
+    void setColor(float setting);
+    void setOutputGain(float level) { outputGain = level; }
     void process(AudioBlock block);
 
 private:
+    void computeCoefficients();
+
+    float sampleRate = 48000, gain = 0, color = 0.5;
     MonicBiquad lowCut;
     Biquad opAmp, toneNetwork;
     Stereo outputGain;

@@ -23,7 +23,6 @@ void load(BiquadCascade<Capacity>& cascade, std::span<const CabinetSection> voic
     std::array<BiquadSection, Capacity> sections;
     for (size_t i = 0; i < voicing.size(); ++i) sections[i] = voicing[i].design(sampleRate);
     cascade.set(sections, gain);
-    cascade.clearState();
 }
 }  // namespace
 
@@ -55,6 +54,12 @@ void CCabinetFilter::setModel(int index) {
 void CCabinetFilter::setUpModel() {
     load(speaker, model->speaker, model->modelGain, sampleRate);
     load(horn, model->horn, kHornLevel, sampleRate);
+    clear();
+}
+
+void CCabinetFilter::clear() {
+    speaker.clearState();
+    horn.clearState();
 }
 
 void CCabinetFilter::process(AudioBlock block) {
@@ -65,6 +70,7 @@ void CCabinetFilter::process(AudioBlock block) {
         [&](int index, Stereo sound) { block.write(index, speakerGain * sound); });
     if (!hasHorn) return;
 
+    // The horn listens to what the speaker has just written.
     const AudioBlock mix = {{block.out[0], block.out[1]}, block.out, block.frames};
     horn.process(
         mix.frames, [&](int index) { return mix.read(index); },

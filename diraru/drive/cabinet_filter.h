@@ -47,6 +47,7 @@ public:
     void setModel(int index);
     void setGain(float gain) { outputGain = gain; }
 
+    void clear();
     void process(AudioBlock block);
 
 protected:

@@ -19,12 +19,16 @@ constexpr double kFixedGain = 5;
 constexpr KnobLaw kGainLaw = {-40, 20};
 }  // namespace
 
-void CCleanPreampStage::computeCoefficients(float brightDb, float sampleRate) {
+void CCleanPreampStage::setSampleRate(float rate) {
+    sampleRate = rate;
     const BiquadSection highpass = designButterworthHighpassSection(kCouplingHz, sampleRate);
     inputHighpass.set(highpass);
     coupling.set(highpass);
-    bright.set(designBiquad(kBiquadHighShelf2, kBrightHz, brightDb, 0, sampleRate));
     outputHighpass.set(designButterworthHighpassSection(kOutputHighpassHz, sampleRate));
+}
+
+void CCleanPreampStage::setBright(float decibels) {
+    bright.set(designBiquad(kBiquadHighShelf2, kBrightHz, decibels, 0, sampleRate));
 }
 
 inline Stereo CCleanPreampStage::process(Stereo input) {
@@ -39,8 +43,11 @@ CQRVCleanPreampGuitarDSP::CQRVCleanPreampGuitarDSP(double initialSampleRate, int
 }
 
 void CQRVCleanPreampGuitarDSP::update(bool reinit) {
-    if (reinit) stage = {};
-    stage.computeCoefficients(value(kBright), sampleRate);
+    if (reinit) {
+        stage = {};
+        stage.setSampleRate(sampleRate);
+    }
+    stage.setBright(value(kBright));
     stage.setGain(kFixedGain * kGainLaw.gainAt(value(kGain)));
     stage.setOutputGain(kOutputLaw.gainAt(value(kOutput)));
 }

@@ -10,13 +10,15 @@ public:
     static constexpr TubeCurve<3> kFirstTriode = {-3.931192, 3.5, {0.2819329931, 0.01403408101, -0.003701060478}};
     static constexpr TubeCurve<3> kSecondTriode = {-2.425192775, 5, {0.1555719892, 0.02230833481, -0.00268454653}};
 
-    /// Keeps the filters' states.
-    void computeCoefficients(float brightDb, float sampleRate);
+    /// Comes before `setBright`. Neither clears the filters.
+    void setSampleRate(float rate);
+    void setBright(float decibels);
     void setGain(float gain) { invertingGain = -gain; }
     void setOutputGain(float gain) { outputGain = gain; }
     Stereo process(Stereo input);
 
 private:
+    float sampleRate = 48000;
     Biquad inputHighpass, coupling, bright, outputHighpass;
     Stereo invertingGain, outputGain;
 };

@@ -1,5 +1,7 @@
 #include "diraru/drive/crunch_preamp.h"
 
+#include <utility>
+
 #include "diraru/drive/knob_law.h"
 #include "framework/bilinear.h"
 
@@ -20,7 +22,16 @@ constexpr float kLowestStage2Gain = 7, kStage3Gain = 18;
 constexpr KnobLaw kGainLaw = {0, 30};
 }  // namespace
 
-void CCrunchPreampStage::computeCoefficients(float midGainDb, float sampleRate) {
+void CCrunchPreampStage::setSampleRate(float rate) {
+    sampleRate = rate;
+    computeCoefficients();
+}
+
+void CCrunchPreampStage::setMidGain(float decibels) {
+    if (std::exchange(midGainDb, decibels) != decibels) computeCoefficients();
+}
+
+void CCrunchPreampStage::computeCoefficients() {
     midBoost.set(designPeakSection(midGainDb, kMidHz, kMidQ, sampleRate));
     coupling.set(sectionOf(bilinear(kCouplingZeros, sampleRate), bilinear(kCouplingPoles, sampleRate)));
     outputHighpass.set(designHighpassPoleSection(kOutputHighpassHz, sampleRate));
@@ -38,8 +49,11 @@ CQRVCrunchPreampGuitarDSP::CQRVCrunchPreampGuitarDSP(double initialSampleRate, i
 }
 
 void CQRVCrunchPreampGuitarDSP::update(bool reinit) {
-    if (reinit) stage = {};
-    stage.computeCoefficients(value(kMidBoost), sampleRate);
+    if (reinit) {
+        stage = {};
+        stage.setSampleRate(sampleRate);
+    }
+    stage.setMidGain(value(kMidBoost));
     stage.setStage2Gain(kLowestStage2Gain * kGainLaw.gainAt(value(kGain)));
     stage.setOutputGain(kOutputLaw.gainAt(value(kOutput)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diraru/drive/tube_curve.h"
-#include "framework/biquad_cascade.h"
+#include "framework/biquad_section.h"
 #include "framework/par_relations.h"
 
 /// Three triodes, with a broad mid boost and an RC coupling network behind the first.
@@ -11,13 +11,17 @@ public:
     static constexpr TubeCurve<3> kSecondTriode = {-1.876194887, 3.75, {0.179489, 0.0372926, -0.0037454}};
     static constexpr TubeCurve<4> kThirdTriode = {-3.92348276, 3.85, {0.1964888, 0.0041427, 0.0003329, 0.0007424}};
 
-    /// Keeps the filters' states.
-    void computeCoefficients(float midGainDb, float sampleRate);
+    /// Neither clears the filters.
+    void setSampleRate(float rate);
+    void setMidGain(float decibels);
     void setStage2Gain(float gain) { invertingGain = -gain; }
     void setOutputGain(float gain) { outputGain = gain; }
     Stereo process(Stereo input);
 
 private:
+    void computeCoefficients();
+
+    float sampleRate = 48000, midGainDb = 0;
     Biquad midBoost, coupling;
     MonicBiquad outputHighpass;
     Stereo invertingGain, outputGain;

@@ -22,9 +22,13 @@ constexpr float kStage4Gain = 10;
 constexpr KnobLaw kGainLaw = {0, 60};
 }  // namespace
 
-void CHiGainPreampStage::computeCoefficients(float lowCutHz, float sampleRate) {
-    lowCut.set(designHighpassPoleSection(std::max(lowCutHz, kLowestCutHz), sampleRate));
+void CHiGainPreampStage::setSampleRate(float rate) {
+    sampleRate = rate;
     outputHighpass.set(designHighpassPoleSection(kOutputHighpassHz, sampleRate));
+}
+
+void CHiGainPreampStage::setLowCut(float hertz) {
+    lowCut.set(designHighpassPoleSection(std::max(hertz, kLowestCutHz), sampleRate));
 }
 
 inline Stereo CHiGainPreampStage::process(Stereo input) {
@@ -39,8 +43,11 @@ CQRVHiGainPreampGuitarDSP::CQRVHiGainPreampGuitarDSP(double initialSampleRate, i
 }
 
 void CQRVHiGainPreampGuitarDSP::update(bool reinit) {
-    if (reinit) stage = {};
-    stage.computeCoefficients(value(kLowCut), sampleRate);
+    if (reinit) {
+        stage = {};
+        stage.setSampleRate(sampleRate);
+    }
+    stage.setLowCut(value(kLowCut));
     stage.setStage2Gain(kGainLaw.gainAt(value(kGain)));
     stage.setOutputGain(kOutputLaw.gainAt(value(kOutput)));
 }

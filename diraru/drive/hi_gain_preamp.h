@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diraru/drive/tube_curve.h"
-#include "framework/biquad_cascade.h"
+#include "framework/biquad_section.h"
 #include "framework/par_relations.h"
 
 /// A gently curved input, a variable low cut and three driven triodes.
@@ -15,13 +15,15 @@ public:
         -3.533191442489624, 3.75, {0.2506817877292633, 0.017196299508213997, -0.0034489999525249004}};
     static constexpr TubeCurve<4> kInnerTriode = {-2.9487593, 3.85, {0.1629542, 0.0031404, 0.0001475, 0.0014458}};
 
-    /// Keeps the filters' states.
-    void computeCoefficients(float lowCutHz, float sampleRate);
+    /// Comes before `setLowCut`. Neither clears the filters.
+    void setSampleRate(float rate);
+    void setLowCut(float hertz);
     void setStage2Gain(float gain) { invertingGain = -gain; }
     void setOutputGain(float gain) { outputGain = gain; }
     Stereo process(Stereo input);
 
 private:
+    float sampleRate = 48000;
     MonicBiquad lowCut, outputHighpass;
     Stereo invertingGain, outputGain;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "framework/simd.h"
 #include "framework/units.h"
@@ -9,15 +10,16 @@
 class CFirDesigner {
 public:
     /// The edge is a fraction of half the sample rate.
-    CFirDesigner(int taps, double edge) : length(taps), cutoff(edge) {}
+    explicit CFirDesigner(double edge) : cutoff(edge) {}
 
-    double tap(int index) const {
-        const double distance = index - (length - 1) / 2.0;
-        return distance == 0 ? cutoff : std::sin(kPi * distance * cutoff) / (kPi * distance);
+    void designFloat(std::span<float> taps) const {
+        for (size_t index = 0; index < taps.size(); ++index) {
+            const double distance = index - (taps.size() - 1) / 2.0;
+            taps[index] = distance == 0 ? cutoff : std::sin(kPi * distance * cutoff) / (kPi * distance);
+        }
     }
 
 private:
-    int length;
     double cutoff;
 };
 
@@ -29,8 +31,9 @@ public:
     using Phases = std::array<Stereo, Factor>;
 
     CPolyphaseResampler() {
-        const CFirDesigner designer(Taps, 1.0 / Factor);
-        for (int index = 0; index < Taps; ++index) taps[index / Factor][index % Factor] = designer.tap(index);
+        std::array<float, Taps> lowpass;
+        CFirDesigner(1.0 / Factor).designFloat(lowpass);
+        for (int index = 0; index < Taps; ++index) taps[index / Factor][index % Factor] = lowpass[index];
     }
 
     void clear() { inputs = partialSums = {}; }

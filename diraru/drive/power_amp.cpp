@@ -45,13 +45,17 @@ double pushPullGainFor(double transformerDrive) {
 }
 }  // namespace
 
-void CPowerAmpStage::computeCoefficients(float presence, float sampleRate) {
-    presenceFilter.set(designBiquad(kBiquadPeak, kPresenceHz, kFullPresenceDb * presence, kPresenceQ, sampleRate));
+void CPowerAmpStage::setSampleRate(float rate) {
+    sampleRate = rate;
     const BiquadSection highpass = designButterworthHighpassSection(kCouplingHz, sampleRate);
     BiquadSection weaker = highpass;
     weaker.gain *= kImbalance;
     inputHighpass.set(highpass);
     gridHighpasses.set(highpass, weaker);
+}
+
+void CPowerAmpStage::setPresence(float presence) {
+    presenceFilter.set(designBiquad(kBiquadPeak, kPresenceHz, kFullPresenceDb * presence, kPresenceQ, sampleRate));
 }
 
 void CPowerAmpStage::setTubeType(int type) {
@@ -98,8 +102,11 @@ CQRVPowerAmpGuitarDSP::CQRVPowerAmpGuitarDSP(double initialSampleRate, int initi
 }
 
 void CQRVPowerAmpGuitarDSP::update(bool reinit) {
-    if (reinit) reset();
-    stage.computeCoefficients(value(kPresence) / 100, sampleRate);
+    if (reinit) {
+        stage.setSampleRate(sampleRate);
+        reset();
+    }
+    stage.setPresence(value(kPresence) / 100);
     stage.setTubeType(choice(kType));
     stage.setVolume(value(kVolume));
 }

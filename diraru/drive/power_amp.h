@@ -7,8 +7,10 @@
 /// A push-pull amplifier: presence, a phase splitter, two output tubes and the transformer that takes their difference.
 class CPowerAmpStage {
 public:
-    /// Presence runs from 0 to 1. Keeps the filters' states.
-    void computeCoefficients(float presence, float sampleRate);
+    /// Comes before `setPresence`. Neither clears the filters.
+    void setSampleRate(float rate);
+    /// From 0 to 1.
+    void setPresence(float presence);
     void setTubeType(int type);
     /// From 0 to 100. The tube type scales it, so that comes first.
     void setVolume(float volume);
@@ -23,8 +25,8 @@ private:
     Quad splitPhases(Stereo input);
     Stereo pushPull(Quad grids) const;
 
-    Biquad presenceFilter, inputHighpass;
-    Biquad gridHighpasses;
+    float sampleRate = 48000;
+    Biquad presenceFilter, inputHighpass, gridHighpasses;
     const SplineCurve<64>* tubeCurve = &kTubeCurveEL34;
     Stereo drive, pushPullGain, outputScale;
     float tubeVolumeScale = 1;

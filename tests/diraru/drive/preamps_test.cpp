@@ -89,4 +89,12 @@ TEST(BassPreamp, GainTurnsWithoutAClick) {
     for (Bass* pedal : {&turned, &still}) pedal->play(note);
     EXPECT_GT(cancellationDb(turned.set("Gain", 50.1).play(note), still.play(note)), 45);
 }
+
+TEST(BassPreamp, ThrowingASwitchClearsTheNetwork) {
+    // At full gain Ultra High changes nothing else.
+    Bass thrown({{"Gain", 100}}), still({{"Gain", 100}});
+    const Samples note = sine(50, 0.005, 2400);
+    for (Bass* pedal : {&thrown, &still}) pedal->play(note);
+    EXPECT_LT(cancellationDb(thrown.set("Ultra High", 1).play(note), still.play(note)), 30);
+}
 }  // namespace

@@ -59,28 +59,30 @@ TEST(Speakers, EveryGuitarCabinetHasItsResponse) { expectResponses<Guitar>(kGuit
 TEST(Speakers, EveryBassCabinetHasItsResponse) { expectResponses<Bass>(kBassResponses); }
 
 TEST(Speakers, Combo8FarIsAsLoudWhenLoadedAsWhenChosen) {
-    Guitar pedal({{"Speaker Type", 1}});
+    Guitar pedal({{"Speaker Type", kCombo8Far}});
     pedal.dsp.setSampleRate(kTestRate);
-    EXPECT_NEAR(pedal.gainDb(1000), kGuitarResponses[1].atLandmarks[2], 0.1);
+    EXPECT_NEAR(pedal.gainDb(1000), kGuitarResponses[kCombo8Far].atLandmarks[2], 0.1);
 }
 
 TEST(Speakers, TheBassDipAboveHalfTheRateFoldsDownOrIsLeftOut) {
     const auto depthDb = [](double frequency, double rate) {
-        Bass pedal({{"Speaker Type", 0}}, rate);
+        Bass pedal({{"Speaker Type", k210OnAxis}}, rate);
         return (pedal.gainDb(frequency - 500) + pedal.gainDb(frequency + 500)) / 2 - pedal.gainDb(frequency);
     };
     EXPECT_GT(depthDb(10400, 44100), 5);
     EXPECT_LT(depthDb(10400, 48000), 1);
-    for (double rate : {88200, 96000}) EXPECT_NEAR(Bass({{"Speaker Type", 0}}, rate).gainDb(1000), -10.5, 0.1);
+    for (double rate : {88200, 96000}) {
+        EXPECT_NEAR(Bass({{"Speaker Type", k210OnAxis}}, rate).gainDb(1000), -10.5, 0.1);
+    }
 }
 
 TEST(Speakers, VolumeScalesTheRingingAndANewModelSilencesIt) {
-    for (float model : {2, 3}) {
+    for (float model : {k210OffAxis, k210OffAxisHorn}) {
         Bass turned({{"Speaker Type", model}}), still({{"Speaker Type", model}});
         for (Bass* pedal : {&turned, &still}) pedal->play(noise(1, 256));
         const Samples silence(64);
         EXPECT_NEAR(rms(turned.set("Volume", -40).play(silence).left) / rms(still.play(silence).left), 0.01, 1e-6);
-        EXPECT_EQ(peak(still.set("Speaker Type", 5).play(silence).left), 0);
+        EXPECT_EQ(peak(still.set("Speaker Type", k210FarHorn).play(silence).left), 0);
     }
 }
 }  // namespace
