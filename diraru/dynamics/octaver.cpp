@@ -25,11 +25,6 @@ CQRVOctaverDSP::CQRVOctaverDSP(double initialSampleRate, int initialBlockSize)
     initialise();
 }
 
-void CQRVOctaverDSP::reset() {
-    if (lowerShifter) lowerShifter->reset();
-    if (upperShifter) upperShifter->reset();
-}
-
 void CQRVOctaverDSP::update(bool reinit) {
     if (reinit) {
         lowerShifter.emplace(static_cast<int>(sampleRate), kOversampling, -kOctave);
@@ -41,6 +36,10 @@ void CQRVOctaverDSP::update(bool reinit) {
 }
 
 void CQRVOctaverDSP::render(AudioBlock block) {
+    if (take(resetPending)) {
+        lowerShifter->reset();
+        upperShifter->reset();
+    }
     float mono[kSliceLength], lower[kSliceLength] = {}, upper[kSliceLength] = {};
     block.forEachSlice(kSliceLength, [&](AudioBlock slice) {
         slice.sumChannels(mono);

@@ -11,7 +11,8 @@ public:
     enum Position { kCleanLevel = 1, kLowerLevel, kUpperLevel };
 
     CQRVOctaverDSP(double initialSampleRate, int initialBlockSize);
-    void reset() override;
+    /// Safe on any thread: the shifters are cleared before the next block.
+    void reset() override { resetPending = true; }
 
 private:
     void update(bool reinit) override;
@@ -19,4 +20,5 @@ private:
 
     float cleanLevel = 0, lowerLevel = 0, upperLevel = 0;
     std::optional<CPitchShifter> lowerShifter, upperShifter;
+    std::atomic<bool> resetPending = false;
 };
