@@ -49,26 +49,38 @@ void conjugate(float* pairs, int floats) {
 
 CFft::CFft(int length) : size(length) {
     if (size < kShortestFastSize) return;
-    const int quads = size / kFloatsPerQuad;
-    work.resize(quads);
+    work.resize(size / kFloatsPerQuad);
+    firstSpan = std::countr_zero(work.size()) % 2 ? 2 : 4;
+    makeBitReversal();
+    makeTwiddles();
+    makeCosines();
+}
 
-    firstSpan = std::countr_zero(static_cast<unsigned>(quads)) % 2 ? 2 : 4;
-    bitReversal = {0};
+void CFft::makeBitReversal() {
+    bitReversalWork = {0};
     for (int offset = size / firstSpan / 2; offset >= kFloatsPerQuad; offset /= 2) {
-        for (size_t index = 0, known = bitReversal.size(); index < known; ++index) {
-            bitReversal.push_back(bitReversal[index] + offset);
+        for (size_t index = 0, known = bitReversalWork.size(); index < known; ++index) {
+            bitReversalWork.push_back(bitReversalWork[index] + offset);
         }
     }
+}
 
+void CFft::makeTwiddles() {
+    const int quads = size / kFloatsPerQuad;
     const auto twiddles = [](double first, double step) {
         return Twiddles{phasors(first, step), phasors(2 * first, 2 * step), phasors(3 * first, 3 * step)};
     };
     for (int span = firstSpan; span < quads; span *= 4) {
-        for (int bin = 0; bin < span; ++bin) laneTwiddles.push_back(twiddles(bin / (4.0 * span), 0));
+        for (int bin = 0; bin < span; ++bin) trigTables.lanes.push_back(twiddles(bin / (4.0 * span), 0));
     }
+    const double turn = 2.0 / size;
+    for (int bin = 0; bin < quads; bin += 4) trigTables.merge.push_back(twiddles(turn * bin, turn));
+}
+
+/// The turns of the real split, each with the quarter turn back that divides by i.
+void CFft::makeCosines() {
     const double turn = 1.0 / size;
-    for (int bin = 0; bin < quads; bin += 4) mergeTwiddles.push_back(twiddles(2 * turn * bin, 2 * turn));
-    for (int bin = 1; bin < size / 4; bin += 4) splitTwiddles.push_back(phasors(turn * bin - 0.25, turn));
+    for (int bin = 1; bin < size / 4; bin += 4) trigTables.split.push_back(phasors(turn * bin - 0.25, turn));
 }
 
 void CFft::transform(float* data, int direction) {
@@ -80,7 +92,7 @@ void CFft::transform(float* data, int direction) {
         data[1] = scale * difference;
     };
     if (direction >= 0) {
-        transformComplex(data);
+        butterflies(data);
         realSplit(data);
         mixEnds(1);
     } else {
@@ -88,12 +100,13 @@ void CFft::transform(float* data, int direction) {
         mixEnds(0.5f);
         conjugate(data, size);
         realSplit(data);
-        transformComplex(data);
+        butterflies(data);
         conjugate(data, size);
     }
 }
 
-void CFft::transformComplex(float* pairs) {
+/// The transform of the n/2 complex values.
+void CFft::butterflies(float* pairs) {
     transformLanes(pairs);
     mergeLanes(pairs);
 }
@@ -103,7 +116,7 @@ void CFft::transformLanes(const float* pairs) {
     ComplexQuad* const begin = work.data();
     ComplexQuad* end = begin;
     const int stride = size / firstSpan;
-    for (int offset : bitReversal) {
+    for (int offset : bitReversalWork) {
         const auto input = [&](int index) { return ComplexQuad::load(pairs + offset + index * stride); };
         if (firstSpan == 2) {
             *end++ = input(0) + input(1);
@@ -115,7 +128,7 @@ void CFft::transformLanes(const float* pairs) {
         }
     }
 
-    const Twiddles* twiddles = laneTwiddles.data();
+    const Twiddles* twiddles = trigTables.lanes.data();
     for (int span = firstSpan; span < end - begin; twiddles += span, span *= 4) {
         for (ComplexQuad* group = begin; group != end; group += 4 * span) {
             for (int bin = 0; bin < span; ++bin) {
@@ -132,7 +145,7 @@ void CFft::transformLanes(const float* pairs) {
 void CFft::mergeLanes(float* pairs) const {
     const ComplexQuad* bins = work.data();
     const int stride = size / 4;
-    for (const auto& [once, twice, thrice] : mergeTwiddles) {
+    for (const auto& [once, twice, thrice] : trigTables.merge) {
         ComplexQuad a = bins[0], b = bins[1], c = bins[2], d = bins[3];
         _MM_TRANSPOSE4_PS(a.re.lanes, b.re.lanes, c.re.lanes, d.re.lanes);
         _MM_TRANSPOSE4_PS(a.im.lanes, b.im.lanes, c.im.lanes, d.im.lanes);
@@ -148,7 +161,7 @@ void CFft::mergeLanes(float* pairs) const {
 void CFft::realSplit(float* pairs) const {
     float* lower = pairs + 2;
     float* upper = pairs + size - kFloatsPerQuad;
-    for (const ComplexQuad& twiddle : splitTwiddles) {
+    for (const ComplexQuad& twiddle : trigTables.split) {
         const ComplexQuad bin = ComplexQuad::load(lower), mirror = reversed(ComplexQuad::load(upper));
         const ComplexQuad even = {0.5f * (bin.re + mirror.re), 0.5f * (bin.im - mirror.im)};
         const ComplexQuad odd = (bin - even) * twiddle;

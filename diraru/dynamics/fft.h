@@ -57,7 +57,11 @@ private:
         ComplexQuad once, twice, thrice;
     };
 
-    void transformComplex(float* pairs);
+    void makeBitReversal();
+    void makeTwiddles();
+    void makeCosines();
+
+    void butterflies(float* pairs);
     void transformLanes(const float* pairs);
     void mergeLanes(float* pairs) const;
     void realSplit(float* pairs) const;
@@ -65,8 +69,10 @@ private:
 
     int size;
     std::vector<ComplexQuad> work;
-    int firstSpan = 1;             ///< The length of the transforms that the first pass leaves in `work`.
-    std::vector<int> bitReversal;  ///< Where each of those finds its first input.
-    std::vector<Twiddles> laneTwiddles, mergeTwiddles;
-    std::vector<ComplexQuad> splitTwiddles;
+    int firstSpan = 1;                 ///< The length of the transforms that the first pass leaves in `work`.
+    std::vector<int> bitReversalWork;  ///< Where each of those finds its first input.
+    struct {
+        std::vector<Twiddles> lanes, merge;
+        std::vector<ComplexQuad> split;
+    } trigTables;
 };

@@ -33,8 +33,9 @@ void CTunerBandFilter::process(std::span<float> block) {
 
 void CAutocorrelator::autocorrelate(float* block) {
     fft.transform(block, CFft::kForward);
-    for (float* bins = block; bins < block + size; bins += 8)
+    for (float* bins = block; bins < block + size; bins += 8) {
         ComplexQuad{ComplexQuad::load(bins).power(), 0}.store(bins);
+    }
     fft.transform(block, CFft::kInverse);
 }
 
