@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "diraru/dynamics/gain_smoother.h"
 #include "framework/fast_math.h"
 #include "framework/units.h"
 
@@ -31,9 +32,9 @@ constexpr PresetInfo kPresets[] = {
 };
 constexpr PedalInfo kPedal = {"K36", "Expander Gate", kParameters, kPresets, /*updatesWhileOff=*/true};
 
-/// Covers 10 to 90 % of a step in the given time.
+/// Right also for times of a frame or less.
 float exactCoefficient(double milliseconds, double sampleRate) {
-    return milliseconds > 0 ? 1 - std::exp(-2200 / (sampleRate * milliseconds)) : 1;
+    return milliseconds > 0 ? 1 - std::exp(-smoothingCoefficient(milliseconds, sampleRate)) : 1;
 }
 
 int louderChannel(AudioBlock block) {

@@ -1,9 +1,7 @@
 #pragma once
 
-/// The one-pole coefficient that covers 10 to 90 % of a step in the given time.
-inline float smoothingCoefficient(double milliseconds, double sampleRate) {
-    return static_cast<float>(2200 / sampleRate / milliseconds);
-}
+/// The one-pole coefficient that covers 10 to 90 % of a step, or 2.2 time constants, in a time of many frames.
+inline double smoothingCoefficient(double milliseconds, double sampleRate) { return 2200 / sampleRate / milliseconds; }
 
 /// The shortest attack: a time of 0 would make the coefficient infinite.
 inline constexpr float kShortestAttackMs = 0.5f;

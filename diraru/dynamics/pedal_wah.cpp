@@ -6,6 +6,7 @@
 
 namespace {
 constexpr float kToeFrequency = 2500;
+/// A float, so that a step away from the heel and one back end at exactly 0.
 constexpr float kSlewPerFrame = 0.005f;
 
 constexpr ParameterInfo kParameters[] = {
