@@ -210,9 +210,13 @@ void CFrame::passClickToHost(UINT message, WPARAM keys, CPoint where) {
 void CFrame::press(CPoint where, int buttons) {
     const std::shared_ptr<CView> view = viewAt(where);
     if (!view || draggedView || popupOpen) return;
-    if (view->onMouseDown(where, buttons) == kMouseEventHandled && view->isAttached()) {
-        draggedView = view;
-        SetCapture(window);
+    if (view->onMouseDown(where, buttons) == kMouseEventHandled) {
+        if (view->isAttached()) {
+            draggedView = view;
+            SetCapture(window);
+        } else {
+            view->onMouseUp();  // The host has closed the frame. A button that is shown again must not still be down.
+        }
     }
     idle();
 }
