@@ -4,10 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
-#include "diraru/dynamics/level_control.h"
-#include "tests/support/rig.h"
+#include "tests/support/hostile_presets.h"
+#include "tests/support/plug_ins.h"
 
 namespace {
 std::string repeated(std::string_view text, int times) {
@@ -41,19 +40,20 @@ struct PresetFile : testing::Test {
         return {std::istreambuf_iterator<char>(stream), {}};
     }
 
-    /// The user presets that the level control finds in a file with this text.
-    std::vector<CPreset> load(const std::string& text) {
+    /// The user presets that a pedal finds in a file with this text. Each of them is played.
+    std::vector<CPreset> load(const std::string& text, std::string_view modelCode = "K17") {
         std::ofstream(path, std::ios::binary) << text;
         file.open(path);
-        Rig<CQRVLevelControlDSP> rig;
-        const size_t factoryCount = rig.dsp.getPresets().size();
-        file.loadUserPresets(rig.dsp);
-        for (size_t index = factoryCount; index < rig.dsp.getPresets().size(); ++index) {
-            rig.dsp.applyPreset(static_cast<int>(index));
-            EXPECT_TRUE(isFinite(rig.play(Samples{1})));
+        const auto dsp = findPedal(modelCode)->createDsp(kTestRate, 128);
+        const auto process = std::bind_front(&CQRVDSPAlgInterface::process, dsp.get());
+        const size_t factoryCount = dsp->getPresets().size();
+        file.loadUserPresets(*dsp);
+        for (size_t index = factoryCount; index < dsp->getPresets().size(); ++index) {
+            dsp->applyPreset(static_cast<int>(index));
+            EXPECT_TRUE(isFinite(processInBlocks(noise(1, 256), 128, process)));
         }
         EXPECT_TRUE(contents() == text) << "the file was changed";
-        return {rig.dsp.getPresets().begin() + factoryCount, rig.dsp.getPresets().end()};
+        return {dsp->getPresets().begin() + factoryCount, dsp->getPresets().end()};
     }
 
     const std::string path = testing::TempDir() + "presets-" + std::to_string(getpid());
@@ -109,18 +109,21 @@ TEST_F(PresetFile, AFloodOfKeysIsCutShort) {
 }
 
 TEST_F(PresetFile, SurvivesRandomMutations) {
-    constexpr std::string_view kFragments[] = {"<",    ">",   "/",      "\"",      "&",    "&#", "nan",
-                                               "-inf", "e99", "<dict>", "</dict>", "\xE2", ""};
     std::mt19937 random(1);
     int readable = 0;
     for (int round = 0; round < 2000; ++round) {
-        std::string text = propertyList(kSoundPreset + kSoundPreset);
-        for (int edit = 0; edit <= round % 3; ++edit) {
-            const size_t at = random() % text.size(), length = random() % 4;
-            text.replace(at, length, kFragments[random() % std::size(kFragments)]);
-        }
-        readable += !load(text).empty();
+        readable += !load(mutated(propertyList(kSoundPreset + kSoundPreset), random)).empty();
     }
     EXPECT_GT(readable, 20) << "the mutations should also reach the reader";
+}
+
+TEST_F(PresetFile, EveryPedalPlaysWildValuesAndTheirMutations) {
+    std::mt19937 random(1);
+    for (const PedalEntry& pedal : pedalTable()) {
+        SCOPED_TRACE(pedal.modelCode);
+        const std::string wild = wildPresetFile(*pedal.createDsp(kTestRate, 128));
+        EXPECT_EQ(load(wild, pedal.modelCode).size(), 2u);
+        for (int round = 0; round < 30; ++round) load(mutated(wild, random), pedal.modelCode);
+    }
 }
 }  // namespace

@@ -114,8 +114,8 @@ TEST(Editor, TheSyncMenuShowsTheDivisionAndTheDisplayFollowsTheHostsTempo) {
     rig.host.time.tempo = 100;
     rig.host.play(Samples(1));
     EXPECT_EQ(rig.text(), "Host: 120.00 FX: 360.00 BPM") << "drawn while processing";
-    handleMessages(250);  // The editor's own timer, with no idle call from the host.
-    EXPECT_EQ(rig.text(), "Host: 100.00 FX: 300.00 BPM");
+    // The editor's own timer, with no idle call from the host.
+    EXPECT_TRUE(eventually([&] { return rig.text() == "Host: 100.00 FX: 300.00 BPM"; })) << rig.text();
 
     rig.choose(Tremolo::kSync, 0);
     EXPECT_EQ(rig.text(), "Tempo: 300.0 BPM");
@@ -134,7 +134,7 @@ TEST(Editor, InTapModeTheFootswitchSetsTheTempo) {
     rig.click(kTagOnOff);
     EXPECT_EQ(rig.text(), "Press On-Off again");
     EXPECT_TRUE(rig.lampIs(kLampTapTaken));
-    Sleep(250);
+    Sleep(250);  // The interval between the taps. Any longer will do.
     rig.click(kTagOnOff);
     const std::string tempo = rig.host.text(effGetParamDisplay, Tremolo::kTempo);
     EXPECT_LT(std::stof(tempo), 250);

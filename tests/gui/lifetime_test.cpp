@@ -1,7 +1,6 @@
 // Editors that come and go: side by side, a thousand times, under other threads, and at the worst moments.
 
-#include <random>
-
+#include "tests/support/commotion.h"
 #include "tests/support/face_rig.h"
 #include "tests/support/heap.h"
 #include "tools/library.h"
@@ -14,10 +13,13 @@ int gdiObjectCount() {
     return count;
 }
 
+/// An editor's timer would be due before a slower one that starts now, however late both come.
 bool anyTimerRuns() {
-    Sleep(150);
-    MSG message;
-    return PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
+    const UINT_PTR slower = SetTimer(nullptr, 0, 150, nullptr);
+    MSG first;
+    GetMessageW(&first, nullptr, WM_TIMER, WM_TIMER);
+    KillTimer(nullptr, slower);
+    return first.wParam != slower || PeekMessageW(&first, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE);
 }
 
 TEST(Lifetime, SeveralEditorsEachShowTheirOwnPedal) {
@@ -31,8 +33,7 @@ TEST(Lifetime, SeveralEditorsEachShowTheirOwnPedal) {
     first.reset();
 
     std::jthread([&] { second.host.set(kOnOff, 1); }).join();
-    handleMessages(250);
-    EXPECT_TRUE(second.lampIs(kLampOff));
+    EXPECT_TRUE(eventually([&] { return second.lampIs(kLampOff); }));
     EXPECT_TRUE(other.lampIs(kLampOn));
 }
 
@@ -60,27 +61,17 @@ TEST(Lifetime, AThousandOpeningsLeakNothing) {
     EXPECT_TRUE(anyTimerRuns());
 }
 
-TEST(Lifetime, TheEditorOpensAndClosesWhileOtherThreadsPlayAndAutomate) {
-    for (const char* code : {"K03", "K13", "K17", "K28"}) {
-        FaceRig rig(code);
-        const Audio notes = pluckedNotes(4200, kTestRate);
-        const auto meddle = [&](std::stop_token stop, unsigned seed) {
-            for (std::mt19937 random(seed); !stop.stop_requested(); std::this_thread::yield()) {
-                rig.host.set(random() % rig.host.effect->numParams, random() % 9 / 8.0f);
-                if (random() % 50 == 0) rig.host.dispatch(effSetProgram, 0, random() % rig.host.effect->numPrograms);
-            }
-        };
-        const std::jthread automation(meddle, 1), controller(meddle, 2), audio([&](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                rig.host.time.tempo = 270 - rig.host.time.tempo;
-                EXPECT_TRUE(isFinite(rig.host.play(notes)));
-            }
-        });
-        for (int round = 0; round < 30; ++round) {
-            rig.reopen();
-            rig.click(kTagOnOff);
-            rig.tick();
-        }
+using EveryEditor = PedalTest;
+INSTANTIATE_FOR_EVERY_PEDAL(EveryEditor);
+
+TEST_P(EveryEditor, OpensAndClosesWhileOtherThreadsPlayAndAutomate) {
+    FaceRig rig(GetParam().modelCode);
+    const Commotion commotion(rig.host);
+    for (int round = 0; round < 5; ++round) {
+        rig.reopen();
+        rig.click(kTagOnOff);
+        commotion.waitForChanges(10);
+        rig.tick();
     }
 }
 

@@ -116,6 +116,12 @@ void Mouse::choose(CPoint where, int index) const {
     }));
 }
 
+bool eventually(const std::function<bool()>& condition) {
+    constexpr int kTries = 3000, kMillisecondsEach = 10;
+    for (int tries = 0; tries < kTries && !condition(); ++tries) handleMessages(kMillisecondsEach);
+    return condition();
+}
+
 FaceProbe::FaceProbe(std::string_view modelCode)
     : pedal(*findPedal(modelCode)),
       twinDsp(pedal.createDsp(kTestRate, 128)),

@@ -28,6 +28,9 @@ struct Mouse {
     HWND window;
 };
 
+/// Runs the message loop, and with it the editors' own timers, until the condition holds. False if it never does.
+bool eventually(const std::function<bool()>& condition);
+
 /// Works a pedal's open editor and looks at it as a user would, whichever DLL it is in.
 class FaceProbe {
 public:

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "framework/plug_in_interface.h"
-#include "tests/support/plug_ins.h"
 #include "tests/support/private_registry.h"
+#include "tests/support/protools.h"
 
 namespace {
 TEST(Registry, GivesOnlyStringsThatFit) {
@@ -41,10 +41,16 @@ TEST(PresetFolder, APlugInCreatesTheFileAndLeavesALockedOneAlone) {
     EXPECT_EQ(file_size(documents.presetFile), 8u);
 }
 
-TEST(PresetFolder, APlugInPlaysWhenItCannotBeWritten) {
-    PrivateDocuments documents;
-    std::ofstream(documents.folder / "Quorvane") << "a file where the folder should be";
-    EXPECT_EQ(VstHost(plugIn("K17")).play(Samples{0.5}), Samples{0.5});
+TEST(PresetFolder, EveryPlugInPlaysAsUsualWhenItCannotBeWritten) {
+    const ProToolsPlugIn suite(proToolsEntries());
+    const Audio notes = pluckedNotes(600, kTestRate);
+    for (const PedalEntry& pedal : pedalTable()) {
+        const Audio usual = VstHost(plugIn(pedal)).play(notes);
+        const PrivateDocuments documents;
+        std::ofstream(documents.folder / "Quorvane") << "a file where the folder should be";
+        EXPECT_EQ(VstHost(plugIn(pedal)).play(notes), usual) << pedal.modelCode;
+        EXPECT_EQ(ProToolsHost(suite, pedal.modelCode).play(notes), usual) << pedal.modelCode;
+    }
 }
 
 TEST(PresetFolder, ComesFromTheShellWhenTheRegistryHasNone) {

@@ -1,27 +1,21 @@
-#include <thread>
-
+#include "tests/support/commotion.h"
 #include "tests/support/protools.h"
 
 namespace {
-TEST(ProToolsThreads, ControlsAndMetersMayBeUsedWhileItPlays) {
+using ProToolsThreads = PedalTest;
+INSTANTIATE_FOR_EVERY_PEDAL(ProToolsThreads);
+
+TEST_P(ProToolsThreads, ControlsAndMetersMayBeUsedWhileItPlays) {
     const ProToolsPlugIn suite(proToolsEntries());
-    ProToolsHost host(suite, "K20");
-    const Audio notes = pluckedNotes(1200, kTestRate);
-    const std::jthread audio([&](std::stop_token stop) {
-        for (int round = 0; !stop.stop_requested(); ++round) {
-            host.set(1 + round % host.countControls(), round % 3 / 2.0f);
-            EXPECT_TRUE(isFinite(host.play(notes)));
-        }
-    });
-    for (int round = 0; round < 300; ++round) {
+    ProToolsHost host(suite, GetParam().modelCode);
+    const Commotion commotion(host);
+    for (int round = 0; round < 5; ++round) {
+        commotion.waitForChanges(60);
         int32_t values[2];
         bool clips[2];
         host.routines.readMeters(host.instance, values, clips);
-        host.set(1 + round % host.countControls(), round % 5 / 4.0f);
-        host.tempo = 60 + round;
         host.viewRect();
         host.idle();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 }  // namespace

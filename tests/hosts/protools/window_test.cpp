@@ -6,8 +6,10 @@
 #include "diraru/dynamics/level_control.h"
 #include "diraru/modulation/tremolo.h"
 #include "framework/text.h"
+#include "tests/support/commotion.h"
 #include "tests/support/face_rig.h"
 #include "tests/support/heap.h"
+#include "tests/support/hostile_presets.h"
 #include "tests/support/private_registry.h"
 #include "tests/support/protools.h"
 
@@ -78,6 +80,40 @@ TEST_P(ProToolsFace, OpensWithItsPictureAndLeavesTheSoundAlone) {
     shown.detach();
 }
 
+TEST_P(ProToolsFace, ComesAndGoesWhileOtherThreadsPlayAndAutomate) {
+    ProToolsRig rig(GetParam().modelCode);
+    rig.host.onControlChanged = [](int, float) {};
+    const Commotion commotion(rig.host);
+    for (int round = 0; round < 3; ++round) {
+        rig.reopen();
+        commotion.waitForChanges(10);
+        rig.host.idle();
+    }
+}
+
+TEST_P(ProToolsFace, NoPresetFileHarmsItOrItsVstPlugIn) {
+    const PrivateDocuments documents;
+    const auto dsp = GetParam().createDsp(kTestRate, 128);
+    const Audio notes = pluckedNotes(1200, kTestRate), usual = VstHost(plugIn(GetParam())).play(notes);
+    const std::string wild = wildPresetFile(*dsp);
+    std::ofstream(documents.presetFile) << wild;
+
+    ProToolsRig rig(GetParam().modelCode);
+    for (const int userPreset : {1, 2}) {
+        rig.heard.clear();
+        rig.choose(kTagPresetMenu, dsp->getPresets().size() + userPreset);
+        EXPECT_EQ(std::ssize(rig.heard), dsp->parameterCount());
+        EXPECT_TRUE(isFinite(rig.host.play(notes)));
+    }
+
+    std::mt19937 random(GetParam().pedalId);
+    for (int round = 0; round < 10; ++round) {
+        std::ofstream(documents.presetFile) << mutated(wild, random);
+        EXPECT_EQ(VstHost(plugIn(GetParam())).play(notes), usual);
+        EXPECT_EQ(ProToolsHost(rig.suite, GetParam().modelCode).play(notes), usual);
+    }
+}
+
 TEST(ProToolsEditor, IsCentredBelowTheHostsHeaderAndGoneWhenDetached) {
     const ProToolsPlugIn suite(proToolsEntries());
     ProToolsHost host(suite, "K06");
@@ -133,6 +169,17 @@ TEST(ProToolsEditor, GesturesReachTheHostOneIndexHigher) {
     EXPECT_EQ(rig.heard, (Texts{"touch 1", "write 1", "release 1", "touch 3", "write 3", "release 3"}));
     EXPECT_EQ(std::pair(rig.get(kOnOff), rig.get(Level::kLeft)), std::pair(1.0f, 0.5f));
     EXPECT_GT(hostTurns, 0);
+}
+
+TEST(ProToolsEditor, TheFootswitchComesUpWhenTheHostDetachesInAnswerToThePress) {
+    ProToolsRig rig("K17");
+    rig.host.onControlChanged = [&](int, float) { rig.host.detach(); };
+    for (const int off : {1, 0}) {
+        rig.click(kTagOnOff);
+        EXPECT_EQ(rig.get(kOnOff), off);
+        rig.reopen();
+        EXPECT_TRUE(rig.shows(kTagOnOff, kBitmapFootswitch, 0));
+    }
 }
 
 TEST(ProToolsEditor, TheEditLockEndsAGestureAndHoldsOffNewOnes) {
@@ -272,13 +319,7 @@ TEST(ProToolsEditor, ComesAndGoesUnderAutomationWithoutLeaking) {
     const DesktopWindow window("Host", 185, 320);
     const auto visit = [&] {
         ProToolsHost host(suite, "K20");
-        const std::jthread audio([&](std::stop_token stop) {
-            for (int round = 0; !stop.stop_requested(); ++round) {
-                host.set(1 + round % host.countControls(), round % 7 / 6.0f);
-                host.tempo = 60 + round % 100;
-                host.play(Samples(1024));
-            }
-        });
+        const Commotion commotion(host);
         for (int round = 0; round < 3; ++round) {
             host.attach(window.handle);
             host.idle();

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "tests/support/plug_ins.h"
 
 namespace {
@@ -53,19 +51,5 @@ TEST_F(Adapter, ProgramsKeepTheirEdits) {
     EXPECT_EQ((Samples{host.get(0), host.get(1), host.get(2)}), (Samples{0, 1, 0}));
     host.selectProgram("Mono");
     EXPECT_EQ((Samples{host.get(0), host.get(2), host.get(3)}), (Samples{1, 0.25, 0.5}));
-}
-
-TEST_F(Adapter, IgnoresWhatIsOutOfRange) {
-    host.selectProgram("Mono");
-    for (float value : {-0.1f, 1.5f, NAN}) host.set(2, value);
-    for (int index : {-1, 5, 13, 1 << 30}) host.set(index, 1);
-    for (int program : {-1, host.effect->numPrograms}) {
-        host.dispatch(effSetProgram, 0, program);
-        EXPECT_EQ(host.text(effGetProgramNameIndexed, program), "");
-    }
-    EXPECT_EQ(host.dispatch(effGetProgram), 3);
-    host.selectProgram("Mono");
-    EXPECT_EQ(host.get(2), 0.5);
-    EXPECT_EQ(host.get(5), 0);
 }
 }  // namespace

@@ -67,18 +67,65 @@ TEST_P(EveryPedal, EveryPresetSoundsTheSameInPlace) {
     }
 }
 
-TEST_P(EveryPedal, SoundsTheSameInBlocksOfAnyLength) {
+TEST_P(EveryPedal, SoundsTheSameInBlocksOfAnyLengthInPlaceOrNot) {
     Audio input = pluckedNotes(24000, kTestRate), output = Samples(input.frames());
     const Audio expected = twin()->play(input);
+    const auto inPlace = twin();
     int start = 0;
     for (int length : {128, 0, 1, 2, 3, 5, 127, 16384, 129, 7, 1000, 24000}) {
         length = std::min(length, input.frames() - start);
         float* in[] = {&input.left[start], &input.right[start]};
         float* out[] = {&output.left[start], &output.right[start]};
         host.process(in, out, length);
+        inPlace->process(in, in, length);
         start += length;
     }
     EXPECT_GT(cancellationDb(output, expected), 80);
+    EXPECT_EQ(input, output);
+}
+
+TEST_P(EveryPedal, StaysFiniteWhenEverythingJumpsBetweenShortBlocks) {
+    const Audio loud(noise(1, 24, 1), noise(1, 24, 2));
+    for (int block = 0; block < 600; ++block) {
+        turnKnobs();
+        host.set(kOnOff, random() % 8 == 0);
+        host.time.tempo = std::array{1, 120, 1000}[random() % 3];
+        ASSERT_TRUE(isFinite(host.play(loud))) << block;
+    }
+}
+
+TEST_P(EveryPedal, IgnoresIndicesProgramsValuesAndTemposThatAreOutOfRange) {
+    const auto undisturbed = twin();
+    const int parameters = host.effect->numParams, programs = host.effect->numPrograms;
+    for (VstHost* each : {&host, undisturbed.get()}) {
+        each->dispatch(effSetProgram, 0, programs - 1);
+        if (each->text(effGetParamName, parameters - 2) == "Sync coeff") each->set(parameters - 2, 1);
+    }
+
+    for (int index = 0; index < parameters; ++index) {
+        for (float value : {-0.1f, 1.5f, -INFINITY, INFINITY, NAN}) host.set(index, value);
+    }
+    for (int index : {-1, parameters, 1 + kMaxParameters, INT32_MIN, INT32_MAX}) {
+        host.set(index, 1);
+        EXPECT_EQ(host.get(index), 0);
+        EXPECT_EQ(host.text(effGetParamName, index), "n/a");
+        EXPECT_EQ(host.text(effGetParamDisplay, index) + host.text(effGetParamLabel, index), "");
+        VstParameterProperties properties;
+        EXPECT_FALSE(host.dispatch(effGetParameterProperties, index, 0, &properties));
+    }
+    for (int program : {-1, programs, INT32_MIN, INT32_MAX}) {
+        host.dispatch(effSetProgram, 0, program);
+        EXPECT_EQ(host.text(effGetProgramNameIndexed, program), "");
+    }
+    EXPECT_EQ(host.dispatch(effGetProgram), programs - 1);
+
+    for (double tempo : {0.0, -120.0, 0.99, 1000.1, HUGE_VAL, std::nan("")}) {
+        host.time.tempo = tempo;
+        EXPECT_EQ(host.play(notes), undisturbed->play(notes)) << tempo;
+    }
+    // Nor has the program kept any of it.
+    for (VstHost* each : {&host, undisturbed.get()}) each->dispatch(effSetProgram, 0, programs - 1);
+    for (int index = 0; index < parameters; ++index) EXPECT_EQ(host.get(index), undisturbed->get(index)) << index;
 }
 
 TEST_P(EveryPedal, StaysFiniteAtAnyRateAndSetting) {
@@ -125,9 +172,13 @@ TEST_P(EveryPedal, SoundsAgainAfterBrokenSamplesAndAReinitialisation) {
 }
 
 TEST_P(EveryPedal, ASongSavedWithSixDecimalsReloadsTheSame) {
+    const int last = host.effect->numParams - 1;
+    const bool taps = host.text(effGetParamName, last) == "Tap";
     for (int round = 0; round < 20; ++round) {
+        if (taps) host.set(last, 0);  // Or On-Off would only tap.
         host.set(kOnOff, round % 2);
         turnKnobs();
+        if (taps) host.set(last, round % 4 >= 2);
         const auto reloaded = twin();
         for (int index = 0; index < host.effect->numParams; ++index) {
             reloaded->set(index, std::stof(formatText("%.6f", host.get(index))));
