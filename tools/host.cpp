@@ -35,7 +35,7 @@ Options parse(const std::vector<std::string>& arguments) {
     return options;
 }
 
-/// The Pro Tools plug-in shows its presets only on its face, so the host writes the controls as a saved session would.
+/// The Pro Tools plug-in shows its presets only on its face, so the host writes the controls as a saved song would.
 void recallPreset(ProToolsHost& host, const PedalEntry& pedal, const std::string& name) {
     const auto dsp = pedal.createDsp(CQRVDSPAlgInterface::kMinSampleRate, 1);
     if (!dsp->findPresetByName(name)) throw std::runtime_error("Unknown preset: " + name);
