@@ -14,12 +14,13 @@ ButterworthPoles butterworthPoles(double warped) {
 }
 }  // namespace
 
+bool hasStablePoles(double a1, double a2) { return a2 < 1 && std::abs(a1) < 1 + a2; }
+
 BiquadSection stableSection(double gain, double b1, double b2, double a1, double a2) {
     const BiquadSection section = {static_cast<float>(gain), static_cast<float>(b1), static_cast<float>(b2),
                                    static_cast<float>(a1), static_cast<float>(a2)};
     const bool finite = std::isfinite(section.gain) && std::isfinite(section.b1) && std::isfinite(section.b2);
-    const bool stable = section.a2 < 1 && std::abs(section.a1) < 1.0 + section.a2;
-    return finite && stable ? section : BiquadSection{};
+    return finite && hasStablePoles(section.a1, section.a2) ? section : BiquadSection{};
 }
 
 BiquadSection sectionOf(const Quadratic& zeros, const Quadratic& poles) {

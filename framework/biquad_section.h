@@ -15,6 +15,9 @@ struct BiquadSection {
     bool operator==(const BiquadSection&) const = default;
 };
 
+/// Whether both roots of 1 + a1 z^-1 + a2 z^-2 lie inside the unit circle. False for NaN.
+bool hasStablePoles(double a1, double a2);
+
 /// Where every design ends: rounds it to floats, and makes it pass-through unless it is then finite and stable.
 /// That is what becomes of most corners above half the sample rate; one that aliases to a stable section is kept.
 BiquadSection stableSection(double gain, double b1, double b2, double a1, double a2);
@@ -33,11 +36,37 @@ BiquadSection designButterworthHighpassSection(float frequency, float sampleRate
 /// The Butterworth high-pass without its normalising gain, so a little above 0 dB in the pass band.
 BiquadSection designHighpassPoleSection(float frequency, float sampleRate);
 
-/// A section at work, in transposed direct form II, on every lane at once. It leaves out the gain, for chains that
-/// apply the gains elsewhere: a sample crosses it in one addition.
-class MonicBiquad {
+/// A section at work, in transposed direct form II, on every lane of a Quad or a StereoDouble. It leaves out the gain,
+/// for chains that apply the gains elsewhere: a sample crosses it in one addition.
+template <class Lanes>
+class MonicSection {
 public:
-    void set(const BiquadSection& section) { set(section, section); }
+    /// New coefficients keep the state.
+    void set(const BiquadSection& section) {
+        b1 = section.b1;
+        b2 = section.b2;
+        a1 = section.a1;
+        a2 = section.a2;
+    }
+
+    void clearState() { s1 = s2 = {}; }
+
+    Lanes process(Lanes input) {
+        const Lanes output = input + s1;
+        s1 = b1 * input + s2 - a1 * output;
+        s2 = b2 * input - a2 * output;
+        return output;
+    }
+
+protected:
+    Lanes b1, b2, a1, a2;
+    Lanes s1, s2;
+};
+
+/// The single-precision one, whose two pairs of lanes can also be two different sections.
+class MonicBiquad : public MonicSection<Quad> {
+public:
+    using MonicSection::process, MonicSection::set;
 
     /// One design for the lower pair of lanes and another for the upper. New coefficients keep the state.
     void set(const BiquadSection& lower, const BiquadSection& upper) {
@@ -46,8 +75,6 @@ public:
         a1 = Quad::join(lower.a1, upper.a1);
         a2 = Quad::join(lower.a2, upper.a2);
     }
-
-    void clearState() { s1 = s2 = 0.0f; }
 
     struct State {
         Stereo s1, s2;
@@ -61,13 +88,6 @@ public:
         other = upper ? upperState : lowerState;
     }
 
-    Quad process(Quad input) {
-        const Quad output = input + s1;
-        s1 = b1 * input + s2 - a1 * output;
-        s2 = b2 * input - a2 * output;
-        return output;
-    }
-
     /// Only the lanes in `active` take the step; the others keep their state.
     Quad process(Quad input, Quad::Mask active) {
         const Quad oldS1 = s1, oldS2 = s2, output = process(input);
@@ -75,10 +95,6 @@ public:
         s2 = select(active, s2, oldS2);
         return output;
     }
-
-private:
-    Quad b1, b2, a1, a2;
-    Quad s1, s2;
 };
 
 /// A section at work with its gain, which is applied at the input.

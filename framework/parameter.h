@@ -48,6 +48,8 @@ constexpr ParameterInfo list(std::string_view name, std::span<const std::string_
     return {name, kParamList, 0, static_cast<float>(labels.size() - 1), step, {}, labels};
 }
 
+inline constexpr std::string_view kOffOn[] = {"Off", "On"};
+
 /// A parameter's current setting, both as the real value that the pedal reads and as the 0..1 that hosts and controls
 /// exchange. Any thread may read and set it.
 class CParameter {

@@ -3,8 +3,6 @@
 #include "diraru/drive/tube_curve.h"
 
 namespace {
-constexpr std::string_view kSwitchPositions[] = {"Off", "On"};
-
 constexpr ParameterInfo kParameters[] = {
     linear("Drive", 0, 150, "%"),
     percent("1st Harmonic"),
@@ -14,7 +12,7 @@ constexpr ParameterInfo kParameters[] = {
     percent("Exciter Mix"),
     percent("4nd Harmonic"),
     percent("5nd Harmonic"),
-    list("x5 Oversampling", kSwitchPositions),
+    list("x5 Oversampling", kOffOn),
 };
 constexpr PresetInfo kPresets[] = {
     {"Default", {50, 50, 50, 50, 500, 50, 50, 50, 0}},                //

@@ -32,7 +32,8 @@ void CHiGainPreampStage::setLowCut(float hertz) {
 }
 
 inline Stereo CHiGainPreampStage::process(Stereo input) {
-    const Stereo second = kOuterTriode(invertingGain * lowCut.process(polynomialThroughOrigin(input, kInputCurve)));
+    const StereoDouble first(polynomialThroughOrigin(input, kInputCurve));
+    const Stereo second = kOuterTriode(invertingGain * lowCut.process(first).narrowed());
     const Stereo fourth = kOuterTriode(-kStage4Gain * kInnerTriode(kStage3Gain * second));
     return outputGain * outputHighpass.process(fourth);
 }

@@ -4,30 +4,6 @@
 #include "framework/biquad_section.h"
 #include "framework/par_relations.h"
 
-/// A MonicBiquad in double precision. In floats, a corner of 50 Hz makes rounding noise that the triodes
-/// behind it would bring forward.
-class PreciseBiquad {
-public:
-    /// Keeps the state.
-    void set(const BiquadSection& section) {
-        b1 = section.b1;
-        b2 = section.b2;
-        a1 = section.a1;
-        a2 = section.a2;
-    }
-
-    Stereo process(Stereo narrowInput) {
-        const StereoDouble input(narrowInput), output = input + s1;
-        s1 = b1 * input + s2 - a1 * output;
-        s2 = b2 * input - a2 * output;
-        return output.narrowed();
-    }
-
-private:
-    StereoDouble b1, b2, a1, a2;
-    StereoDouble s1, s2;
-};
-
 /// A gently curved input, a variable low cut and three driven triodes.
 class CHiGainPreampStage {
 public:
@@ -48,7 +24,8 @@ public:
 
 private:
     float sampleRate = 48000;
-    PreciseBiquad lowCut;
+    /// In floats, a corner of 50 Hz makes rounding noise that the triodes behind it would bring forward.
+    MonicSection<StereoDouble> lowCut;
     MonicBiquad outputHighpass;
     Stereo invertingGain, outputGain;
 };

@@ -9,7 +9,6 @@ constexpr float kLevelFloor = 1e-7f;
 constexpr float kLampGain = 0.707f;
 /// The share of the reduction at full scale, in dB, that "Auto Gain" gives back.
 constexpr double kMakeUpShare = 0.99;
-constexpr std::string_view kOffOn[] = {"Off", "On"};
 
 constexpr ParameterInfo kParameters[] = {
     linear("Treshold Level", -60, 0, "dB", 0.5),

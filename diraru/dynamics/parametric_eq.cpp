@@ -1,5 +1,6 @@
 #include "diraru/dynamics/parametric_eq.h"
 
+#include "framework/biquad_section.h"
 #include "framework/units.h"
 
 namespace {
@@ -57,8 +58,7 @@ Section design(int type, double angle, double gainDb, double width) {
 /// Divides a0 out. Pass-through unless that leaves a stable section, which a wide band near half the rate is not.
 Section normalised(const Section& section) {
     const auto [b0, b1, b2, a0, a1, a2] = section;
-    const bool stable = a2 / a0 < 1 && std::abs(a1 / a0) < 1 + a2 / a0;
-    return stable ? Section{b0 / a0, b1 / a0, b2 / a0, 1, a1 / a0, a2 / a0} : Section{};
+    return hasStablePoles(a1 / a0, a2 / a0) ? Section{b0 / a0, b1 / a0, b2 / a0, 1, a1 / a0, a2 / a0} : Section{};
 }
 }  // namespace
 
