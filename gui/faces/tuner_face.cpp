@@ -65,9 +65,11 @@ void CQRVAutoTunerGUI::idle() {
     const auto& tuner = static_cast<const CQRVAutoTunerDSP&>(dsp);
     const bool on = !tuner.bypass;
     const float frequency = tuner.frequency;
-    showText(kTagNoteText, on ? tuner.getNoteName() : "");
+    const std::string note = on ? tuner.getNoteName() : "";
+    showText(kTagNoteText, note);
     showText(kTagFrequencyText, on && frequency != 0 ? formatText(" %2.2f Hz", frequency) : "");
-    showDeviation(on ? std::optional(tuner.deviation.load()) : std::nullopt);
+    // Without a note there is nothing to be in tune with: silence must not light the green lamp.
+    showDeviation(note.empty() ? std::nullopt : std::optional(tuner.deviation.load()));
 }
 
 void CQRVAutoTunerGUI::showText(int tag, std::string_view text) { controls.find<CTextEdit>(tag)->setText(text); }

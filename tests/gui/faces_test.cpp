@@ -148,8 +148,46 @@ TEST(Faces, TheLevelMetersShowEachChannelAndFallSlowly) {
     expectLit(0, 0);
 }
 
+enum TunerTag { kNote = 22, kFrequency, kFlat = 26, kSharp, kInTune, kFlatMeter, kSharpMeter, kCentre, kRaise, kLower };
+
+TEST(Faces, TheTunerStaysDarkUntilItHearsANote) {
+    FaceRig rig("K03");
+    struct Light {
+        int tag, unlitBitmap;
+        CRect part = kFaceRect;
+    };
+    // From left to right; the sharp meter's first column lies under the centre LED.
+    const Light lights[] = {
+        {kFlat, kBitmapFlatLamp},    {kInTune, kBitmapInTuneLamp},
+        {kSharp, kBitmapSharpLamp},  {kFlatMeter, kBitmapDeviationMeter},
+        {kCentre, kBitmapCentreLed}, {kSharpMeter, kBitmapDeviationMeter, kFaceRect.movedBy({1, 0})},
+    };
+    // "." for a dark light, "*" for a lit one, "?" for anything between.
+    const auto glow = [&] {
+        rig.tick();
+        std::string shown;
+        for (const auto& [tag, unlit, part] : lights) {
+            shown += rig.shows(tag, unlit, 0, part) ? '.' : rig.shows(tag, unlit + 1, 0, part) ? '*' : '?';
+        }
+        return shown;
+    };
+    const auto note = [&] { return rig.text(kNote) + "|" + rig.text(kFrequency); };
+
+    EXPECT_EQ(glow(), "......");
+    rig.host.play(Samples(4 * kTestRate));
+    EXPECT_EQ(glow(), "......");
+    EXPECT_EQ(note(), "|");
+
+    rig.host.play(sine(220, 0.5, 4 * kTestRate));
+    EXPECT_EQ(glow(), ".*..*.");
+    EXPECT_TRUE(note().starts_with("A 3|")) << note();
+
+    rig.click(kTagOnOff);
+    EXPECT_EQ(glow(), "......");
+    EXPECT_EQ(note(), "|");
+}
+
 TEST(Faces, TheTunerShowsTheNoteAndStepsItsReference) {
-    enum { kNote = 22, kFrequency, kFlat = 26, kSharp, kInTune, kRaise = 32, kLower };
     FaceRig rig("K03");
     const auto lamps = [&] {
         rig.tick();
