@@ -381,16 +381,30 @@ def spectrum(sheet, inks):
 
 
 def bell_curve(sheet, inks):
-    sheet.box(-76, -24, 76, 24, inks.deep, 3)
-    for x in (-57, -38, -19, 0, 19, 38, 57):
-        sheet.line([(x, -23.5), (x, 23.5)], inks.paint, 1)
-    for y in (-11.5, 0.5, 12.5):
-        sheet.line([(-75, y), (75, y)], inks.paint, 1)
-    for width, ink, weight in ((36, _fade(inks, inks.ink, 0.6), 1.1), (22, _fade(inks, inks.ink, 0.3), 1.1),
-                               (10, inks.accent, 2.4)):
-        sheet.line(graph(lambda x: 32 / (1 + (x / width) ** 2) - 18, -74, 74), ink, weight)
-    sheet.circle(0, -14, 4.5, inks.ink, 1.6)
-    sheet.box(-76, -24, 76, 24, inks.ink, 3, 1.2)
+    """One band lifted out of a flat line, printed like a poster sun: a bell cut by stripes over a rule."""
+    rule, height, width = 20, 45, 14
+
+    def rise(x):
+        return height / (1 + (x / width) ** 2)
+
+    def flank(lift):
+        """How far either side of the middle the bell stands `lift` above the rule."""
+        return width * math.sqrt(height / lift - 1)
+
+    def outline(left, right, steps=240):
+        return graph(lambda x: rise(x) - rule, left, right, steps)
+
+    bell = outline(-76, 76)
+    for ray, degrees in enumerate(range(-80, 81, 10)):
+        reach = 40 if ray % 2 else 46
+        sheet.line([polar(0, rule, 25, degrees), polar(0, rule, reach, degrees)], _fade(inks, inks.ink, 0.35), 1.3)
+    sheet.polygon([(-76, rule), *bell, (76, rule)], inks.accent)
+    # The stripes widen towards the rule, where they cut the bell's skirt into bands.
+    for lift, gap in ((4.5, 2.6), (10.5, 2), (16.5, 1.5), (22.5, 1.1)):
+        low, high = flank(lift), flank(lift + gap)
+        sheet.polygon([*outline(-low, -high, 24), *outline(high, low, 24)], inks.paint)
+    sheet.line(bell, inks.ink, 1.4)
+    sheet.line([(-76, rule + 3), (76, rule + 3)], inks.ink, 2)
 
 
 def balance(sheet, inks):
