@@ -5,10 +5,14 @@
 // A yardstick is the time of one scalar biquad on both channels, measured alongside, so that figures from different
 // machines compare. Every figure is the best of many short passes, taken in turns, because machines are noisy.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "diraru/pedal_table.h"
 #include "framework/biquad_section.h"
@@ -19,7 +23,7 @@ constexpr int kSampleRate = 48000, kBlockSize = 128, kPasses = 60;
 /// Long enough to hold several of the octaver's and the tuner's analysis frames.
 constexpr int kFrames = 192 * kBlockSize;
 
-/// A setting on which the pedal does real work, and what that may cost.
+/// A setting on which the pedal does real work, and what that may cost. A pedal listed twice is timed on both.
 struct Workload {
     std::string_view modelCode;
     double budget;  ///< In yardsticks.
@@ -59,6 +63,7 @@ constexpr Workload kWorkloads[] = {
     {"K15", 4, "Fast & Deep"},
     {"K35", 4},
     {"K03", 4},
+    {"K26", 1.5},
     {"K26", 3, "Hi Sustain"},
     {"K36", 3, "Half 2:1"},
     {"K28", 1.5},
@@ -69,9 +74,12 @@ constexpr Workload kWorkloads[] = {
     {"K04", 1.5, "Vintage"},
 };
 
-Workload workloadOf(std::string_view modelCode) {
-    const auto listed = std::ranges::find(kWorkloads, modelCode, &Workload::modelCode);
-    return listed != std::end(kWorkloads) ? *listed : Workload{modelCode, 1.5};
+std::vector<Workload> workloadsOf(std::string_view modelCode) {
+    std::vector<Workload> listed;
+    std::ranges::copy_if(kWorkloads, std::back_inserter(listed),
+                         [modelCode](const Workload& workload) { return workload.modelCode == modelCode; });
+    if (listed.empty()) listed.push_back({modelCode, 1.5});
+    return listed;
 }
 
 /// Keeps the best time, in nanoseconds a frame, of `process` over some audio.
@@ -107,8 +115,8 @@ struct Stopwatch {
 }
 
 struct Contestant {
-    explicit Contestant(const PedalEntry& pedal)
-        : workload(workloadOf(pedal.modelCode)),
+    Contestant(const PedalEntry& pedal, const Workload& setting)
+        : workload(setting),
           library(Library::pathOf(pedal.deliverable)),
           host(library.vstEntry(), kSampleRate, kBlockSize) {
         host.selectProgram(workload.preset);
@@ -131,15 +139,18 @@ struct Contestant {
 
 void report(std::deque<Contestant>& contestants, double yardstick) {
     std::printf("| Pedal | Preset | ns a frame | Yardsticks | Budget | Silence / note |\n|---|---|--:|--:|--:|--:|\n");
-    double total = 0;
+    // All 36 at once, each on its costliest workload.
+    std::map<std::string_view, double> costliest;
     for (Contestant& pedal : contestants) {
         const double cost = pedal.playing.best;
-        total += cost;
+        costliest[pedal.workload.modelCode] = std::max(costliest[pedal.workload.modelCode], cost);
         std::printf("| %s | %s | %.1f | %.2f | %g%s | %.2f |\n", pedal.host.text(effGetEffectName).c_str(),
                     pedal.host.text(effGetProgramName).c_str(), cost, cost / yardstick, pedal.workload.budget,
                     cost / yardstick > pedal.workload.budget ? " (over)" : "",
                     std::max(pedal.fading.best, pedal.resting.best) / cost);
     }
+    double total = 0;
+    for (const auto& [modelCode, cost] : costliest) total += cost;
     std::printf("| All together | | %.1f | %.1f | 125 | |\n", total, total / yardstick);
     std::printf("\nOne yardstick was %.2f ns; all together take %.1f %% of one core.\n", yardstick,
                 total * kSampleRate / 1e7);
@@ -152,7 +163,8 @@ int main(int count, char** arguments) {
     std::ranges::sort(pedals, {}, &PedalEntry::modelCode);
     std::deque<Contestant> contestants;
     for (const PedalEntry& pedal : pedals) {
-        if (wanted.empty() || std::ranges::count(wanted, pedal.modelCode)) contestants.emplace_back(pedal);
+        if (!wanted.empty() && !std::ranges::count(wanted, pedal.modelCode)) continue;
+        for (const Workload& workload : workloadsOf(pedal.modelCode)) contestants.emplace_back(pedal, workload);
     }
 
     Audio notes = pluckedNotes(kFrames, kSampleRate), silence = Samples(kFrames);
