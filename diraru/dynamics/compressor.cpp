@@ -58,8 +58,13 @@ void CQRVCompressorDSP::update(bool reinit) {
 void CQRVCompressorDSP::render(AudioBlock block) {
     block.forEachSlice(ControlSignal::kLength, [&](AudioBlock slice) {
         followEnvelope(slice);
-        // The smoother chooses its speed by changes of a few last bits, so a cheaper power would be heard.
-        control.map(slice.frames, [&](Quad level) { return exactPow(max(level * inverseThreshold, 1), exponent); });
+        control.map(slice.frames, [scale = inverseThreshold, power = exponent](Quad level) {
+            const Quad overshoot = level * scale;
+            // At or below the threshold this is a power of 1, exactly 1; mostly no frame of the four is above it.
+            if (!any(overshoot > 1)) return Quad(1);
+            // The smoother chooses its speed by changes of a few last bits, so a cheaper power would be heard.
+            return exactPow(max(overshoot, 1), power);
+        });
         applyGain(slice);
     });
     activityLamp.store(smoother.getGain() * makeUpGain < kLampGain, std::memory_order_relaxed);

@@ -41,4 +41,18 @@ TEST(Compressor, ClampsDownInTheAttackTimeAndLetsGoInTheReleaseTime) {
     EXPECT_NEAR(gainAfter(rig, 1e-4f, 480), -18.4, 0.2);
     EXPECT_NEAR(gainAfter(rig, 1e-4f, 28800), -40 + 19.1, 0.3);
 }
+
+TEST(Compressor, TurnsDownFromTheFirstFrameOverTheThreshold) {
+    // A new peak lowers the target, so the gain falls at the slower of the two speeds, here that of the release.
+    const double falling = 2200 / kTestRate / 20;
+    for (int silent = 1; silent <= 8; ++silent) {
+        Compressor rig(
+            {{"Treshold Level", -20}, {"Ratio", 50}, {"Auto Gain", 0}, {"Attack Time", 0}, {"Release Time", 20}});
+        Samples step(silent + 1, 1);
+        std::fill_n(step.begin(), silent, 0.0f);
+        // Ten times over the threshold, the limiter's target is a tenth.
+        EXPECT_NEAR(rig.play(step).left.back(), 1 - falling * (1 - 0.1), 1e-6)
+            << "after " << silent << " silent frames";
+    }
+}
 }  // namespace
