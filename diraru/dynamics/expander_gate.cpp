@@ -88,7 +88,11 @@ void CQRVExpanderGateDSP::followEnvelope(const float* samples, int frames) {
 }
 
 Quad CQRVExpanderGateDSP::targetGain(Quad level) const {
-    const Quad shortfall = min(fastLog2(level * inverseThreshold, -kHeadroomOctaves), 0);
+    const Quad overshoot = level * inverseThreshold;
+    // Where the envelope reaches the threshold, and everywhere without expansion, the target is exactly 1: the
+    // envelope is never NaN and never below its floor, so the shortfall is finite.
+    if (exponent == 0 || !any(overshoot < kHeadroom)) return kHeadroom;
+    const Quad shortfall = min(fastLog2(overshoot, -kHeadroomOctaves), 0);
     return fastExp2(exponent * shortfall, kHeadroomOctaves) + kTargetFloor;
 }
 
