@@ -45,6 +45,7 @@ TEST(Compressor, ClampsDownInTheAttackTimeAndLetsGoInTheReleaseTime) {
 TEST(Compressor, TurnsDownFromTheFirstFrameOverTheThreshold) {
     // A new peak lowers the target, so the gain falls at the slower of the two speeds, here that of the release.
     const double falling = 2200 / kTestRate / 20;
+    // The first loud frame, in each place that it can take among four.
     for (int silent = 1; silent <= 8; ++silent) {
         Compressor rig(
             {{"Treshold Level", -20}, {"Ratio", 50}, {"Auto Gain", 0}, {"Attack Time", 0}, {"Release Time", 20}});
