@@ -10,7 +10,7 @@
 
 /// c0 + c1 x + c2 x^2 + ..., by Horner's rule.
 template <class Lanes, class... Higher>
-Lanes polynomial(Lanes x, std::type_identity_t<Lanes> c0, Higher... higher) {
+constexpr Lanes polynomial(Lanes x, std::type_identity_t<Lanes> c0, Higher... higher) {
     if constexpr (sizeof...(higher) == 0) {
         return c0;
     } else {

@@ -7,8 +7,10 @@
 /// Two triodes between coupling high-passes, with a bright shelf and the gain in front of the second.
 class CCleanPreampStage {
 public:
-    static constexpr TubeCurve<3> kFirstTriode = {-3.931192, 3.5, {0.2819329931, 0.01403408101, -0.003701060478}};
-    static constexpr TubeCurve<3> kSecondTriode = {-2.425192775, 5, {0.1555719892, 0.02230833481, -0.00268454653}};
+    static constexpr TubeCurve<3> kFirstTriode = {
+        {-3.931192, -0.66659313}, {3.5, 1}, {0.2819329931, 0.01403408101, -0.003701060478}};
+    static constexpr TubeCurve<3> kSecondTriode = {
+        {-2.425192775, -0.2077921}, {5, 1}, {0.1555719892, 0.02230833481, -0.00268454653}};
 
     /// Comes before `setBright`. Neither clears the filters.
     void setSampleRate(float rate);

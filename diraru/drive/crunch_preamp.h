@@ -7,9 +7,12 @@
 /// Three triodes, with a broad mid boost and an RC coupling network behind the first.
 class CCrunchPreampStage {
 public:
-    static constexpr TubeCurve<3> kFirstTriode = {-2.939192752, 3.75, {0.2274823, 0.0234331, -0.0034624}};
-    static constexpr TubeCurve<3> kSecondTriode = {-1.876194887, 3.75, {0.179489, 0.0372926, -0.0037454}};
-    static constexpr TubeCurve<4> kThirdTriode = {-3.92348276, 3.85, {0.1964888, 0.0041427, 0.0003329, 0.0007424}};
+    static constexpr TubeCurve<3> kFirstTriode = {
+        {-2.939192752, -0.37826452}, {3.75, 0.9999991}, {0.2274823, 0.0234331, -0.0034624}};
+    static constexpr TubeCurve<3> kSecondTriode = {
+        {-1.876194887, -0.18074624}, {3.75, 0.99999958}, {0.179489, 0.0372926, -0.0037454}};
+    static constexpr TubeCurve<4> kThirdTriode = {
+        {-3.92348276, -0.5513311}, {3.85, 0.99999458}, {0.1964888, 0.0041427, 0.0003329, 0.0007424}};
 
     /// Neither clears the filters.
     void setSampleRate(float rate);

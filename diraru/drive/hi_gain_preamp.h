@@ -11,9 +11,11 @@ public:
     static constexpr std::array<float, 3> kInputCurve = {0.8689607381820679, 0.13882417976856232,
                                                          -0.007784927263855934};
     /// The second and the fourth stage.
-    static constexpr TubeCurve<3> kOuterTriode = {
-        -3.533191442489624, 3.75, {0.2506817877292633, 0.017196299508213997, -0.0034489999525249004}};
-    static constexpr TubeCurve<4> kInnerTriode = {-2.9487593, 3.85, {0.1629542, 0.0031404, 0.0001475, 0.0014458}};
+    static constexpr TubeCurve<3> kOuterTriode = {{-3.533191442489624, -0.5189148},
+                                                  {3.75, 0.99999893},
+                                                  {0.2506817877292633, 0.017196299508213997, -0.0034489999525249004}};
+    static constexpr TubeCurve<4> kInnerTriode = {
+        {-2.9487593, -0.34767684}, {3.85, 0.9999912}, {0.1629542, 0.0031404, 0.0001475, 0.0014458}};
 
     /// Comes before `setLowCut`. Neither clears the filters.
     void setSampleRate(float rate);

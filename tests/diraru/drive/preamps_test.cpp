@@ -1,4 +1,8 @@
 #include "diraru/drive/bass_preamp.h"
+
+#include <cmath>
+#include <limits>
+
 #include "diraru/drive/clean_preamp.h"
 #include "diraru/drive/crunch_preamp.h"
 #include "diraru/drive/hi_gain_preamp.h"
@@ -18,18 +22,31 @@ double changeDb(std::string_view knob, float from, float to, double frequency) {
     return Pedal({{knob, to}}).gainDb(frequency, kWhisper) - Pedal({{knob, from}}).gainDb(frequency, kWhisper);
 }
 
-TEST(GuitarPreamps, TriodesRiseFromCutOffToFullScaleAndStayThere) {
-    const auto expectLimits = [](const auto& triode, double atCutOff) {
-        EXPECT_NEAR(triode(-1000).left(), atCutOff, 1e-6);
-        EXPECT_NEAR(triode(1000).left(), 1, 1e-5) << atCutOff;
+TEST(GuitarPreamps, TriodesHoldTheirListedValuesBeyondCutOffAndSaturation) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const auto expectLimits = [=](const auto& triode, float cutOff, float atCutOff, float saturation,
+                                  float atSaturation) {
+        SCOPED_TRACE(testing::Message() << "cut-off at " << cutOff);
+        // One lane just beyond its limit and one far beyond, on either side, to see each lane chosen for itself.
+        float held[4];
+        triode(Quad(std::nextafter(cutOff, -kInfinity), -kInfinity, std::nextafter(saturation, kInfinity), 1000))
+            .store(held);
+        EXPECT_EQ(held[0], atCutOff);
+        EXPECT_EQ(held[1], atCutOff);
+        EXPECT_EQ(held[2], atSaturation);
+        EXPECT_EQ(held[3], atSaturation);
+        // At the limits themselves the polynomial still speaks, and meets the held values.
+        EXPECT_NEAR(triode(cutOff).left(), atCutOff, 1e-6);
+        EXPECT_NEAR(triode(saturation).left(), atSaturation, 1e-6);
+        EXPECT_TRUE(std::signbit(triode(-0.0f).left()));
     };
-    expectLimits(CCleanPreampStage::kFirstTriode, -0.66659313);
-    expectLimits(CCleanPreampStage::kSecondTriode, -0.2077921);
-    expectLimits(CCrunchPreampStage::kFirstTriode, -0.37826452);
-    expectLimits(CCrunchPreampStage::kSecondTriode, -0.18074624);
-    expectLimits(CCrunchPreampStage::kThirdTriode, -0.5513311);
-    expectLimits(CHiGainPreampStage::kOuterTriode, -0.5189148);
-    expectLimits(CHiGainPreampStage::kInnerTriode, -0.34767684);
+    expectLimits(CCleanPreampStage::kFirstTriode, -3.931192, -0.66659313, 3.5, 1);
+    expectLimits(CCleanPreampStage::kSecondTriode, -2.425192775, -0.2077921, 5, 1);
+    expectLimits(CCrunchPreampStage::kFirstTriode, -2.939192752, -0.37826452, 3.75, 0.9999991);
+    expectLimits(CCrunchPreampStage::kSecondTriode, -1.876194887, -0.18074624, 3.75, 0.99999958);
+    expectLimits(CCrunchPreampStage::kThirdTriode, -3.92348276, -0.5513311, 3.85, 0.99999458);
+    expectLimits(CHiGainPreampStage::kOuterTriode, -3.533191442489624, -0.5189148, 3.75, 0.99999893);
+    expectLimits(CHiGainPreampStage::kInnerTriode, -2.9487593, -0.34767684, 3.85, 0.9999912);
 }
 
 TEST(GuitarPreamps, HaveTheirSmallSignalGains) {
