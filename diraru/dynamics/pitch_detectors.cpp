@@ -23,9 +23,10 @@ CTunerBandFilter::CTunerBandFilter(int sampleRate) {
 void CTunerBandFilter::process(std::span<float> block) {
     State past = state;
     for (float& sample : block) {
-        const double output = gain * (sample - past.input2) - a2 * past.output2 - a1 * past.output1;
+        const double input = sample;
+        const float output = static_cast<float>(gain * (input - past.input2) - a2 * past.output2 - a1 * past.output1);
         past = {sample, past.input1, output, past.output1};
-        sample = static_cast<float>(output);
+        sample = output;
     }
     // A broken sample would otherwise go round for ever.
     state = std::isfinite(past.output1) ? past : State{};

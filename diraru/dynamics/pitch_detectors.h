@@ -20,8 +20,9 @@ public:
 
 private:
     double gain, a1, a2;
+    /// In floats: the filter remembers each output as it hands it on, rounded. The coefficients stay double.
     struct State {
-        double input1, input2, output1, output2;
+        float input1, input2, output1, output2;
     } state = {};
 };
 
