@@ -24,7 +24,9 @@ uint32_t stringToFourCC(std::string text) {
     return fourCC(std::string(text.rbegin(), text.rend()));
 }
 
+// The product is a float, rounded before the half is added in double precision. Truncating a double, rather than
+// converting to int, keeps a huge value from a preset file well defined.
 void roundValues(std::vector<float>& values, int decimals) {
-    const double scale = std::round(std::pow(10.0, decimals));
-    for (float& value : values) value = static_cast<float>(std::trunc(scale * value + 0.5) / scale);
+    const float scale = static_cast<float>(std::round(std::pow(10.0, decimals)));
+    for (float& value : values) value = static_cast<float>(std::trunc(scale * value + 0.5)) / scale;
 }

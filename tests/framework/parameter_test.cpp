@@ -75,8 +75,10 @@ TEST(Text, FourCharacterCodesAndRounding) {
     EXPECT_EQ(fourCCToString(stringToFourCC("Gain 100 Hz")), "niaG");
     EXPECT_EQ(fourCCToString(stringToFourCC("Q")), "xxxQ");
 
-    std::vector<float> values = {0.123456, -0.00006, 18500};
+    // The scaled value is rounded to a float before the half is added: as floats, 0.12345 and 0.00005 lie a shade
+    // below 1234.5 and 0.5 once scaled exactly, but on them once scaled as floats.
+    std::vector<float> values = {0.123456, -0.00006, 18500, 0.12345, 0.00005};
     roundValues(values, 4);
-    EXPECT_EQ(values, (std::vector<float>{0.1235, 0, 18500}));
+    EXPECT_EQ(values, (std::vector<float>{0.1235, 0, 18500, 0.1235, 0.0001}));
 }
 }  // namespace
