@@ -34,6 +34,15 @@ std::optional<std::string> readAll(FILE* file) {
     return text;
 }
 
+/// The file's text in UTF-8. A Windows program of the file's time wrote the names that its user typed in the ANSI code
+/// page, whatever the declaration says.
+std::string inUtf8(std::string bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+    if (isUtf8(bytes)) return bytes;
+    return ansiToUtf8(bytes);
+}
+
 std::string_view textOf(const TiXmlElement& element) {
     const char* text = element.GetText();
     return text ? text : "";
@@ -91,7 +100,8 @@ CPresetFile::OpenResult CPresetFile::open(const std::string& path) {
     const File file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return createDocument(path, 1.0f) ? kCreated : kFailed;
 
-    const std::optional<std::string> text = readAll(file.get());
+    std::optional<std::string> bytes = readAll(file.get());
+    const std::optional<std::string> text = bytes ? std::optional(inUtf8(std::move(*bytes))) : std::nullopt;
     const std::optional<std::string_view> body = text ? screenXml(*text) : std::nullopt;
     if (!body) return kFailed;
 

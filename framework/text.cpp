@@ -30,3 +30,25 @@ void roundValues(std::vector<float>& values, int decimals) {
     const float scale = static_cast<float>(std::round(std::pow(10.0, decimals)));
     for (float& value : values) value = static_cast<float>(std::trunc(scale * value + 0.5)) / scale;
 }
+
+bool isUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xC2 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF5 ? 4
+                                            : 0;
+        if (length == 0 || length > text.size() - at) return false;
+        // The range of the second byte is what also rules out overlong forms, surrogates and too high code points.
+        const unsigned lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if (byte < (next == 1 ? lowest : 0x80) || byte > (next == 1 ? highest : 0xBF)) return false;
+        }
+        at += length;
+    }
+    return true;
+}

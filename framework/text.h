@@ -23,3 +23,11 @@ uint32_t stringToFourCC(std::string text);
 
 /// Rounds values so that they compare equal when they would be shown equal. Negative ones lean towards zero.
 void roundValues(std::vector<float>& values, int decimals);
+
+/// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, surrogates or code points beyond
+/// U+10FFFF.
+bool isUtf8(std::string_view text);
+
+/// Text in the system's ANSI code page, converted to UTF-8. Only Windows knows that code page, and its utilities
+/// convert as toWideString does; the native builds take Latin-1 for it.
+std::string ansiToUtf8(const std::string& text);

@@ -1,7 +1,8 @@
 #include "framework/xml_screen.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "framework/text.h"
 
 namespace {
 constexpr int kMaxDepth = 32;
@@ -10,17 +11,12 @@ constexpr auto kNowhere = std::string_view::npos;
 
 /// A broken multi-byte character or numeric reference would make TinyXML swallow the markup after it.
 bool hasSoundCharacters(std::string_view text) {
-    int owed = 0;
-    for (unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        if (byte == 0 || leadingOnes > 4 || (leadingOnes == 1) != (owed > 0)) return false;
-        owed = leadingOnes == 1 ? owed - 1 : std::max(leadingOnes - 1, 0);
-    }
+    if (!isUtf8(text) || text.find('\0') != kNowhere) return false;
     for (size_t at = text.find("&#"); at != kNowhere; at = text.find("&#", at + 2)) {
         const size_t end = text.find_first_not_of("x0123456789abcdefABCDEF", at + 2);
         if (end == kNowhere || text[end] != ';') return false;
     }
-    return owed == 0;
+    return true;
 }
 
 /// Whether the ">" that ends `tag` is really its end, and not inside an attribute's value.
@@ -69,8 +65,6 @@ bool isShallowAndComplete(std::string_view text) {
 }  // namespace
 
 std::optional<std::string_view> screenXml(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     if (text.starts_with("<?")) takeThrough(text, "?>", 2);
     if (!hasSoundCharacters(text) || !isShallowAndComplete(text)) return std::nullopt;

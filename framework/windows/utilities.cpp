@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include "framework/text.h"
+
 bool openUrl(const std::string& target) {
     // Given nothing, the shell would open the current folder and call that a success.
     if (target.empty() || target.size() >= MAX_PATH) return false;
@@ -34,9 +36,15 @@ std::wstring toWideString(const std::string& text) {
     return wide;
 }
 
-std::string toNarrowString(const std::wstring& text) {
+namespace {
+std::string narrowed(const std::wstring& text, UINT codePage) {
     std::string narrow(3 * text.size(), 0);  // The most that any code page needs, UTF-8 included.
     narrow.resize(
-        WideCharToMultiByte(CP_ACP, 0, text.data(), text.size(), narrow.data(), narrow.size(), nullptr, nullptr));
+        WideCharToMultiByte(codePage, 0, text.data(), text.size(), narrow.data(), narrow.size(), nullptr, nullptr));
     return narrow;
 }
+}  // namespace
+
+std::string toNarrowString(const std::wstring& text) { return narrowed(text, CP_ACP); }
+
+std::string ansiToUtf8(const std::string& text) { return narrowed(toWideString(text), CP_UTF8); }

@@ -81,4 +81,15 @@ TEST(Text, FourCharacterCodesAndRounding) {
     roundValues(values, 4);
     EXPECT_EQ(values, (std::vector<float>{0.1235, 0, 18500, 0.1235, 0.0001}));
 }
+
+TEST(Text, Utf8IsWellFormed) {
+    // e acute, the euro sign and a musical symbol: two, three and four bytes.
+    const std::string sound = "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E";
+    EXPECT_TRUE(isUtf8(sound));
+    EXPECT_TRUE(isUtf8(""));
+    for (const char* broken : {"Caf\xE9", "\xC3", "\xA9", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                               "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82", "\xC3\xA9\xA9"}) {
+        EXPECT_FALSE(isUtf8(broken)) << broken;
+    }
+}
 }  // namespace

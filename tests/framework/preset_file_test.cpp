@@ -89,6 +89,27 @@ TEST_F(PresetFile, ReadsThePedalsPresetsInDocumentOrder) {
     EXPECT_EQ(presets[2].name, "Any key will do now");
 }
 
+std::vector<std::string> namesOf(const std::vector<CPreset>& presets) {
+    std::vector<std::string> names;
+    for (const CPreset& each : presets) names.push_back(each.name);
+    return names;
+}
+
+std::string namedPresets(const std::vector<std::string>& names) {
+    std::string presets;
+    for (const std::string& name : names) presets += preset("Preset 001", "<string>" + name + "</string>", "");
+    return presets;
+}
+
+TEST_F(PresetFile, ReadsNamesTypedInTheAnsiCodePageAsWellAsUtf8) {
+    // An accent at the start, in the middle and at the end of a name, as a Windows program of the file's time wrote
+    // them, under its declaration of UTF-8. The "\xE9" right before "</string>" would swallow it, were it UTF-8.
+    const std::vector<std::string> names = {"\xC3\x89toile", "Caf\xC3\xA9 au lait", "Caf\xC3\xA9"};
+    EXPECT_EQ(namesOf(load(propertyList(namedPresets({"\xC9toile", "Caf\xE9 au lait", "Caf\xE9"})))), names);
+    EXPECT_EQ(namesOf(load(propertyList(namedPresets(names)))), names);
+    EXPECT_EQ(namesOf(load("\xEF\xBB\xBF" + propertyList(namedPresets(names)))), names);
+}
+
 TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
     const std::string sound = propertyList(kSoundPreset);
     for (size_t length = 0; length < sound.size(); ++length) {
@@ -98,7 +119,7 @@ TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
     EXPECT_TRUE(load(sound + std::string(5 << 20, ' ')).empty());
 
     // Deep nesting, plain and with closing tags that the parser would not see.
-    for (const char* level : {"<a>", "<a><!--</a>-->", "<a b='></a>'>", "<a b='/>'>", "<a>\xF0</a>", "<a>&#x</a>x41;",
+    for (const char* level : {"<a>", "<a><!--</a>-->", "<a b='></a>'>", "<a b='/>'>", "<a>&#x</a>x41;",
                               "<a><![CDATA[</a>]]>", "<a><?xml version='></a>'?>"}) {
         EXPECT_TRUE(load(propertyList(kSoundPreset, repeated(level, 100'000))).empty()) << level;
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/plug_in_interface.h"
+#include "framework/text.h"
 #include "tests/support/private_registry.h"
 #include "tests/support/protools.h"
 
@@ -21,6 +22,12 @@ TEST(Registry, GivesOnlyStringsThatFit) {
 
 TEST(Strings, SurviveTheRoundTrip) {
     for (const std::wstring text : {L"", L"Caf\u00E9"}) EXPECT_EQ(toWideString(toNarrowString(text)), text);
+}
+
+TEST(Strings, ComeFromTheAnsiCodePageInUtf8) {
+    ASSERT_EQ(GetACP(), 1252u) << "the text below is in Windows-1252";
+    using namespace std::literals;
+    EXPECT_EQ(ansiToUtf8("Caf\xE9 \x80\0\xFF"s), "Caf\xC3\xA9 \xE2\x82\xAC\0\xC3\xBF"s);
 }
 
 TEST(Shell, RefusesWhatIsNotThere) {

@@ -272,6 +272,40 @@ TEST(ProToolsEditor, UserPresetsFollowASeparatorAndApply) {
     EXPECT_TRUE(rig.shows(kTagPresetModified, kBitmapPresetModified));
 }
 
+TEST(ProToolsEditor, ListsUserPresetsAsTheirNamesWereTyped) {
+    ASSERT_EQ(GetACP(), 1252u) << "one file below is in Windows-1252";
+    const PrivateDocuments documents;
+    std::filesystem::create_directories(documents.presetFile.parent_path());
+    const auto presetFile = [](const std::string& capitalE, const std::string& e) {
+        std::string text = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>Effect k171</key>)";
+        text += "<dict>";
+        for (const std::string& name : {capitalE + "toile", "Caf" + e + " au lait", "Caf" + e}) {
+            text += "<key>Preset 001</key><dict><key>Name</key><string>" + name + "</string><key>Values</key><array>" +
+                    "<real>-6</real><real>0</real><real>100</real><real>0</real></array></dict>";
+        }
+        return text + "</dict></dict></plist>";
+    };
+    const std::string utf8 = presetFile("\xC3\x89", "\xC3\xA9");
+    std::mt19937 random(1);
+    std::string binary(4096, 0);
+    for (char& byte : binary) byte = static_cast<char>(random());
+
+    const Texts factory = {"*Default", "Gain It", "Wide Stereo", "Mono", "Both to L", "Both to R"};
+    Texts withUsers = factory;
+    withUsers.insert(withUsers.end(), {"-", "\xC3\x89toile", "Caf\xC3\xA9 au lait", "Caf\xC3\xA9"});
+    const struct {
+        std::string file;
+        const Texts& menu;
+    } cases[] = {
+        {presetFile("\xC9", "\xE9"), withUsers}, {utf8, withUsers}, {utf8.substr(0, 200), factory}, {binary, factory}};
+    for (const auto& [file, menu] : cases) {
+        std::ofstream(documents.presetFile, std::ios::binary) << file;
+        EXPECT_EQ(ProToolsRig("K17").menu(kTagPresetMenu), menu);
+        std::ifstream stored(documents.presetFile, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(stored), {}) == file) << "the file was changed";
+    }
+}
+
 TEST(ProToolsEditor, APresetIsNoPressOfTheFootswitch) {
     ProToolsRig rig("K13");
     const Audio notes = pluckedNotes(6000, kTestRate);
