@@ -101,12 +101,11 @@ CPresetFile::OpenResult CPresetFile::open(const std::string& path) {
     if (!file) return createDocument(path, 1.0f) ? kCreated : kFailed;
 
     std::optional<std::string> bytes = readAll(file.get());
-    const std::optional<std::string> text = bytes ? std::optional(inUtf8(std::move(*bytes))) : std::nullopt;
-    const std::optional<std::string_view> body = text ? screenXml(*text) : std::nullopt;
-    if (!body) return kFailed;
+    const std::optional<std::string> text = bytes ? screenXml(inUtf8(std::move(*bytes))) : std::nullopt;
+    if (!text) return kFailed;
 
     document = std::make_unique<TiXmlDocument>();
-    document->Parse(std::string(*body).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document->Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document->Error()) close();
     return document ? kLoaded : kFailed;
 }

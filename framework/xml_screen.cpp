@@ -1,6 +1,6 @@
 #include "framework/xml_screen.h"
 
-#include <algorithm>
+#include <cctype>
 
 #include "framework/text.h"
 
@@ -19,17 +19,28 @@ bool hasSoundCharacters(std::string_view text) {
     return true;
 }
 
-/// Whether the ">" that ends `tag` is really its end, and not inside an attribute's value.
-bool isWholeTag(std::string_view tag) {
+/// TinyXML's own test, in the same locale: a letter, "_" or any byte from 127 on after the "<".
+bool startsElement(std::string_view tag) {
+    const auto next = static_cast<unsigned char>(tag.size() > 1 ? tag[1] : 0);
+    return next != '!' && next != '/' && (next == '_' || next >= 127 || std::isalpha(next));
+}
+
+/// Where TinyXML ends the tag at the start of `text`: an element's at the first ">" outside the quoted values of its
+/// attributes, any other at the first ">", whatever quotes come before it.
+size_t findTagEnd(std::string_view text) {
+    if (!startsElement(text)) return text.find('>', 1);
     char openQuote = 0;
-    for (char character : tag) {
-        if (character == openQuote) {
-            openQuote = 0;
-        } else if (!openQuote && (character == '"' || character == '\'')) {
+    for (size_t at = 1; at < text.size(); ++at) {
+        const char character = text[at];
+        if (openQuote) {
+            if (character == openQuote) openQuote = 0;
+        } else if (character == '"' || character == '\'') {
             openQuote = character;
+        } else if (character == '>') {
+            return at;
         }
     }
-    return !openQuote && tag.size() <= kMaxTagLength && !tag.starts_with("<?");
+    return kNowhere;
 }
 
 /// Cuts everything up to and including `end` off the text and returns it; empty when `end` never comes.
@@ -40,33 +51,48 @@ std::string_view takeThrough(std::string_view& text, std::string_view end, size_
     return taken;
 }
 
-bool isShallowAndComplete(std::string_view text) {
-    constexpr std::string_view kComment = "<!--", kData = "<![CDATA[";
-    int depth = 0;
-    for (size_t start = text.find('<'); start != kNowhere; start = text.find('<')) {
-        text.remove_prefix(start);
-        if (text.starts_with(kComment)) {
-            if (takeThrough(text, "-->", kComment.size()).empty()) return false;
-        } else if (text.starts_with(kData)) {
-            if (takeThrough(text, "]]>", kData.size()).empty()) return false;
-        } else {
-            const std::string_view tag = takeThrough(text, ">", 1);
-            if (tag.empty() || !isWholeTag(tag)) return false;
-            if (tag.starts_with("</")) {
-                --depth;
-            } else if (!tag.starts_with("<!") && !tag.ends_with("/>")) {
-                ++depth;
-            }
-            if (depth < 0 || depth > kMaxDepth) return false;
-        }
-    }
-    return depth == 0;
+/// The same for the tag at the start of the text.
+std::string_view takeTag(std::string_view& text) {
+    const size_t end = findTagEnd(text);
+    const std::string_view tag = text.substr(0, end == kNowhere || end >= kMaxTagLength ? 0 : end + 1);
+    text.remove_prefix(tag.size());
+    return tag;
 }
 }  // namespace
 
-std::optional<std::string_view> screenXml(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    if (text.starts_with("<?")) takeThrough(text, "?>", 2);
-    if (!hasSoundCharacters(text) || !isShallowAndComplete(text)) return std::nullopt;
-    return text;
+std::optional<std::string> screenXml(std::string_view text) {
+    constexpr std::string_view kInstruction = "<?", kComment = "<!--", kData = "<![CDATA[";
+    std::string kept;
+    kept.reserve(text.size());
+    int depth = 0;
+    for (size_t start = text.find('<'); start != kNowhere; start = text.find('<')) {
+        kept += text.substr(0, start);
+        text.remove_prefix(start);
+        if (text.starts_with(kInstruction)) {
+            // XML ends one at the first "?>". TinyXML would end it at the first ">", a declaration even after a quoted
+            // one, and might then see markup that was not counted here: so it is not shown them at all.
+            if (takeThrough(text, "?>", kInstruction.size()).empty()) return std::nullopt;
+            continue;
+        }
+        std::string_view markup;
+        if (text.starts_with(kComment)) {
+            markup = takeThrough(text, "-->", kComment.size());
+        } else if (text.starts_with(kData)) {
+            markup = takeThrough(text, "]]>", kData.size());
+        } else {
+            markup = takeTag(text);
+            if (markup.starts_with("</")) {
+                --depth;
+            } else if (!markup.starts_with("<!") && !markup.ends_with("/>")) {
+                ++depth;
+            }
+            if (depth < 0 || depth > kMaxDepth) return std::nullopt;
+        }
+        if (markup.empty()) return std::nullopt;
+        kept += markup;
+    }
+    kept += text;
+    // Checked as TinyXML will read it, where a removed instruction may have joined a "&" to a "#".
+    if (depth != 0 || !hasSoundCharacters(kept)) return std::nullopt;
+    return kept;
 }

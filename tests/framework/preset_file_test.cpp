@@ -110,6 +110,16 @@ TEST_F(PresetFile, ReadsNamesTypedInTheAnsiCodePageAsWellAsUtf8) {
     EXPECT_EQ(namesOf(load("\xEF\xBB\xBF" + propertyList(namedPresets(names)))), names);
 }
 
+TEST_F(PresetFile, TakesWhatTinyXmlTakesForAPropertyList) {
+    // TinyXML would end the first at "a>" and the others at "'>", and then see no plist or a thousand nested tags.
+    const std::string instructions =
+        R"(<?xml-stylesheet type="text/xsl" href="a>b.xsl"?>)" + repeated("<?x '><a>?>", 100'000);
+    const std::string plist = R"(<plist version="1.0">)";
+    std::string text = propertyList(kSoundPreset + instructions + namedPresets({"Two"}));
+    text.replace(text.find(plist), plist.size(), instructions + R"(<plist version='1>0' a="'>'">)");
+    EXPECT_EQ(namesOf(load(text)), (std::vector<std::string>{"Caf\xC3\xA9 & bar", "Two"}));
+}
+
 TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
     const std::string sound = propertyList(kSoundPreset);
     for (size_t length = 0; length < sound.size(); ++length) {
@@ -117,10 +127,15 @@ TEST_F(PresetFile, ADamagedOrHostileFileGivesNoPresets) {
     }
     EXPECT_TRUE(load(sound + std::string(1, '\0') + "\xFF").empty());
     EXPECT_TRUE(load(sound + std::string(5 << 20, ' ')).empty());
+    std::mt19937 random(1);
+    std::string binary(1 << 16, 0);
+    for (char& byte : binary) byte = static_cast<char>(random());
+    EXPECT_TRUE(load(binary).empty());
 
-    // Deep nesting, plain and with closing tags that the parser would not see.
-    for (const char* level : {"<a>", "<a><!--</a>-->", "<a b='></a>'>", "<a b='/>'>", "<a>&#x</a>x41;",
-                              "<a><![CDATA[</a>]]>", "<a><?xml version='></a>'?>"}) {
+    // Deep nesting, plain and with closing tags that the parser would not see, or opening tags that it would.
+    for (const char* level :
+         {"<a>", "<a><!--</a>-->", "<a b='></a>'>", "<a b='/>'>", "<a>&#x</a>x41;", "<a>&<?x?>#x</a>x41;",
+          "<a><![CDATA[</a>]]>", "<a><?xml version='></a>'?>", "<!x '><a>'>", "< x='><a>'/>", "<?x '?><a>'?>"}) {
         EXPECT_TRUE(load(propertyList(kSoundPreset, repeated(level, 100'000))).empty()) << level;
     }
 }
