@@ -80,7 +80,7 @@ std::optional<CPreset> readPreset(const TiXmlElement& dictionary) {
 
     CPreset preset = {"", {}, false};
     const TiXmlElement* name = firstKey->NextSiblingElement();
-    if (name && is(*name, "string")) preset.name = textOf(*name).substr(0, kMaxNameLength);
+    if (name && is(*name, "string")) preset.name = cutUtf8(textOf(*name), kMaxNameLength);
 
     // One value too many is enough to show that the preset fits no pedal.
     const TiXmlElement* array = dictionary.FirstChildElement("array");

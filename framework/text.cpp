@@ -52,3 +52,12 @@ bool isUtf8(std::string_view text) {
     }
     return true;
 }
+
+std::string_view cutUtf8(std::string_view text, size_t size) {
+    if (text.size() <= size) return text;
+    const auto isContinuation = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    // Back to the lead byte of the character that the cut would split; no character has more than three after it.
+    size_t end = size;
+    while (end > 0 && size - end < 3 && isContinuation(end)) --end;
+    return text.substr(0, end);
+}

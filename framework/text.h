@@ -28,6 +28,9 @@ void roundValues(std::vector<float>& values, int decimals);
 /// U+10FFFF.
 bool isUtf8(std::string_view text);
 
+/// The longest start of UTF-8 text that fits in `size` bytes and ends on a whole character.
+std::string_view cutUtf8(std::string_view text, size_t size);
+
 /// Text in the system's ANSI code page, converted to UTF-8. Only Windows knows that code page, and its utilities
 /// convert as toWideString does; the native builds take Latin-1 for it.
 std::string ansiToUtf8(const std::string& text);

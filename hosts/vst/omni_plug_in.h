@@ -6,6 +6,7 @@
 
 #include "diraru/pedal_table.h"
 #include "framework/plug_in_interface.h"
+#include "framework/text.h"
 #include "gui/editor_interface.h"
 #include "platform/vst/audio_effect.h"
 
@@ -36,7 +37,10 @@ public:
     std::optional<VstParameterProperties> getParameterProperties(int index) override;
 
     void setProgram(int program) override;
-    void setProgramName(std::string_view name) override { programs[curProgram].name = name; }
+    /// Kept as the host will read it back, through its buffer of 24 bytes.
+    void setProgramName(std::string_view name) override {
+        programs[curProgram].name = cutUtf8(name, kVstShortTextSize - 1);
+    }
     std::string getProgramName() override { return programs[curProgram].name; }
     std::optional<std::string> getProgramNameIndexed(int program) override;
 

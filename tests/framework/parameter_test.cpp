@@ -82,7 +82,7 @@ TEST(Text, FourCharacterCodesAndRounding) {
     EXPECT_EQ(values, (std::vector<float>{0.1235, 0, 18500, 0.1235, 0.0001}));
 }
 
-TEST(Text, Utf8IsWellFormed) {
+TEST(Text, Utf8IsWellFormedAndCutBetweenCharacters) {
     // e acute, the euro sign and a musical symbol: two, three and four bytes.
     const std::string sound = "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9D\x84\x9E";
     EXPECT_TRUE(isUtf8(sound));
@@ -91,5 +91,19 @@ TEST(Text, Utf8IsWellFormed) {
                                "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82", "\xC3\xA9\xA9"}) {
         EXPECT_FALSE(isUtf8(broken)) << broken;
     }
+
+    const struct {
+        size_t size;
+        std::string_view cut;
+    } cuts[] = {{99, sound},
+                {5, "Caf\xC3\xA9"},
+                {4, "Caf"},
+                {3, "Caf"},
+                {9, "Caf\xC3\xA9 \xE2\x82\xAC"},
+                {8, "Caf\xC3\xA9 "},
+                {13, "Caf\xC3\xA9 \xE2\x82\xAC "},
+                {10, "Caf\xC3\xA9 \xE2\x82\xAC "},
+                {0, ""}};
+    for (const auto& [size, cut] : cuts) EXPECT_EQ(cutUtf8(sound, size), cut) << size;
 }
 }  // namespace

@@ -110,6 +110,15 @@ TEST_F(PresetFile, ReadsNamesTypedInTheAnsiCodePageAsWellAsUtf8) {
     EXPECT_EQ(namesOf(load("\xEF\xBB\xBF" + propertyList(namedPresets(names)))), names);
 }
 
+TEST_F(PresetFile, CutsALongNameBetweenCharacters) {
+    const std::string longest(254, 'x');
+    for (const std::string& name : {longest + "\xE9", longest + "\xC3\xA9", longest + "\xC3\xA9 more"}) {
+        EXPECT_EQ(namesOf(load(propertyList(namedPresets({name})))), (std::vector{longest})) << name;
+    }
+    const std::string fits = longest.substr(1) + "\xC3\xA9";
+    EXPECT_EQ(namesOf(load(propertyList(namedPresets({fits + "x"})))), (std::vector{fits}));
+}
+
 TEST_F(PresetFile, TakesWhatTinyXmlTakesForAPropertyList) {
     // TinyXML would end the first at "a>" and the others at "'>", and then see no plist or a thousand nested tags.
     const std::string instructions =

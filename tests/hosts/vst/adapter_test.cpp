@@ -37,6 +37,9 @@ TEST_F(Adapter, CutsTextsAndDoesNotPadThem) {
     char name[] = "A name far longer than any host expects";
     host.dispatch(effSetProgramName, 0, 0, name);
     EXPECT_EQ(host.text(effGetProgramName), "A name far longer than ");
+    std::string accented = std::string(22, 'x') + "\xC3\xA9";  // The "\xC3" would fit, its character would not.
+    host.dispatch(effSetProgramName, 0, 0, accented.data());
+    EXPECT_EQ(host.text(effGetProgramName), std::string(22, 'x'));
 
     std::string buffer(8, '#');
     host.dispatch(effGetParamName, 1, 0, buffer.data());
